@@ -1,0 +1,58 @@
+#pragma once
+// The engine log: info, warning and error lines to stderr, filtered by a level, with a capture that
+// tests use to read what was written.
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Write(LogLevel level, std::string_view text);
+
+    template <typename... Args>
+    static void Info(fmt::format_string<Args...> f, Args&&... args) { Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...)); }
+    template <typename... Args>
+    static void Warning(fmt::format_string<Args...> f, Args&&... args) { Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...)); }
+    template <typename... Args>
+    static void Error(fmt::format_string<Args...> f, Args&&... args) { Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...)); }
+
+    // Lines below this level are dropped (captures still see every line).
+    static void SetLevel(LogLevel level);
+    static LogLevel GetLevel();
+    // Parses "info", "warning", "error", "none"; returns false on anything else.
+    static bool ParseLevel(std::string_view name, LogLevel& out);
+};
+
+// While alive, records every line written to the log (on top of the normal output, which it can
+// silence). Captures nest; each sees every line written during its life.
+class LogCapture {
+public:
+    explicit LogCapture(bool silence = true);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return m_lines; }
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    size_t Count(LogLevel level) const;
+    void Clear() { m_lines.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> m_lines;
+    bool m_silence;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+// Scene objects: a name, a tag, a physics layer, an active flag, a transform, ordered children and
+// components. A scene owns its top-level objects; an object owns its children and components.
+//
+// Dormant objects: an object tree created dormant (Scene::CreateObject(name, true), or
+// SceneObject::CreateDetached) takes components without running any callback, so that a loader can
+// fill fields and resolve references first; Awaken() then makes the tree live, running each
+// component's OnCreated (and OnEnabled when active) in creation order: depth-first, parent before
+// children, components in the order they were added. A detached tree (in no scene) never gets
+// callbacks: templates keep one as their readable prototype.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+// Position (3D), rotation about the view axis (degrees) and 3D scale, local to the parent.
+// World values go through every parent; a negative x scale mirrors.
+class Transform {
+public:
+    Vector3 LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 p);
+    float LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(float degrees);
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 s);
+
+    Vector3 Position() const;          // world
+    void SetPosition(Vector3 world);
+    float Rotation() const;            // world, degrees
+    void SetRotation(float worldDegrees);
+    Vector3 LossyScale() const;        // world scale (product of the scales)
+
+    Matrix2D LocalToWorldMatrix() const;
+    Matrix2D WorldToLocalMatrix() const;
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+
+    SceneObject& GetObject() const { return *m_object; }
+
+private:
+    friend class SceneObject;
+    SceneObject* m_object = nullptr;
+    Vector3 m_localPosition{};
+    float m_localRotation = 0.0f;
+    Vector3 m_localScale{1.0f, 1.0f, 1.0f};
+};
+
+class SceneObject : public Object {
+public:
+    ~SceneObject() override;
+
+    // A dormant tree in no scene (see the top of this file).
+    static std::unique_ptr<SceneObject> CreateDetached(std::string name);
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveInHierarchy() const;
+    // Runs OnEnabled / OnDisabled of the affected components during the call; deactivation stops
+    // the routines of the subtree.
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return m_transform; }
+    const Transform& GetTransform() const { return m_transform; }
+
+    Scene* GetScene() const;
+    SceneObject* Parent() const { return m_parent; }
+    // Moves this object under `parent` (nullptr: top level of its scene), keeping its world
+    // placement unless worldPositionStays is false.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    size_t ChildCount() const { return m_children.size(); }
+    SceneObject& Child(size_t index) const { return *m_children.at(index); }
+    // A new child (dormant when this object is dormant).
+    SceneObject& CreateChild(std::string name);
+    // First descendant with this name, depth-first; nullptr when none.
+    SceneObject* FindChild(std::string_view name) const;
+
+    bool IsDormant() const { return m_dormant; }
+    void Awaken();
+
+    // Adds a component; on a live object its OnCreated (and OnEnabled) runs before this returns.
+    Component& AddComponent(std::unique_ptr<Component> component);
+    template <typename T, typename... A>
+    T& AddComponent(A&&... args) {
+        return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    // First component of type T (or implementing interface T) on this object.
+    template <typename T> T* GetComponent() const {
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // On this object or its descendants, depth-first pre-order; inactive objects are skipped
+    // unless includeInactive.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy() && !m_dormant && m_scene) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& child : m_children)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    // On this object or its parents, nearest first.
+    template <typename T> T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->m_parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy() && !m_dormant && m_scene) return;
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& child : m_children) child->GetComponentsInChildren<T>(out, includeInactive);
+    }
+
+    // Destroys this object, its children and its components at the end of the frame.
+    void Destroy();
+    bool IsDestroyRequested() const { return m_destroyRequested; }
+
+private:
+    friend class Scene;
+    friend class Component;
+    friend class Engine;
+    friend struct SceneObjectAccess;  // implementation hook for the engine internals
+    SceneObject() = default;
+
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_dormant = false;
+    bool m_destroyRequested = false;
+    Transform m_transform;
+    Scene* m_scene = nullptr;
+    SceneObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+template <typename T> T* Component::GetComponent() const { return m_object->GetComponent<T>(); }
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return m_object->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T> T* Component::GetComponentInParent() const { return m_object->GetComponentInParent<T>(); }
+
+}  // namespace engine
