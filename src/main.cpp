@@ -1,2 +1,9 @@
-// Orvane's entry point (the command line and frame loop come with the engine's app module).
-int main() { return 0; }
+// Orvane's entry point: the engine's app runs the frame loop; the game adds its components.
+#include "engine/app/App.h"
+
+int main(int argc, char** argv) {
+    engine::AppSetup setup;
+    setup.title = "Orvane";
+    setup.defaultScene = "Placeholder";
+    return engine::RunApp(argc, argv, setup);
+}

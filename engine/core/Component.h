@@ -11,13 +11,16 @@
 //   OnLateFrame   after every OnFrame, routine and timeline of the frame, in creation order
 //   OnDisabled    when it stops being active and enabled (deactivation, disabling, destruction)
 //   OnDestroyed   when it is really destroyed, at the end of the frame of the Destroy call
-// An exception thrown from a callback is caught by the engine, logged as an error and the frame
-// goes on.
+// A component on an inactive object still gets OnCreated in the add call; its OnEnabled waits for
+// the object to become active. An exception thrown from a callback (OnCreated included) is caught
+// by the engine, logged as an error with the component's type and object name, and the frame goes
+// on; the component keeps its state and its later callbacks.
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -44,19 +47,24 @@ public:
 
     // The registered type name (set by the asset registry), else a readable C++ name; used in logs.
     std::string TypeName() const;
+    // Names a component type for TypeName (the asset registry calls it for each registered type).
+    static void RegisterTypeName(const std::type_info& type, std::string name);
 
     // Lookups on the owning object, for brevity.
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T> T* GetComponentInParent() const;
 
-    // Routines run on this component (see Routine.h).
+    // Routines run on this component (see Routine.h). Starting one on an object that is not
+    // active in the hierarchy logs a warning and gives the "none" handle.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Destroys this component at the end of the frame.
+    // Destroys this component at the end of the frame (components of a detached prototype cannot
+    // be destroyed: std::logic_error).
     void Destroy();
+    bool IsDestroyRequested() const { return m_destroyRequested; }
 
 protected:
     virtual void OnCreated() {}
@@ -70,11 +78,18 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class CoreState;
     friend struct ComponentAccess;  // implementation hook for the engine internals
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;
-    // Implementation state (first-frame done, live-list index, ...) is added by the implementation.
+    bool m_created = false;          // OnCreated has run (or is running): the component is live
+    bool m_inCreation = false;       // inside OnCreated: the enable callback waits for its end
+    bool m_enabledNotified = false;  // OnEnabled delivered and not yet matched by OnDisabled
+    bool m_firstFrameDone = false;
+    bool m_destroyRequested = false;
+    bool m_dying = false;            // its end-of-frame destruction has begun
+    size_t m_liveIndex = 0;          // slot in the engine's creation-ordered list
 };
 
 }  // namespace engine

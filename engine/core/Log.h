@@ -1,6 +1,6 @@
 #pragma once
 // The engine log: info, warning and error lines to stderr, filtered by a level, with a capture that
-// tests use to read what was written.
+// tests use to read what was written. Safe to call from worker threads.
 
 #include <fmt/format.h>
 
@@ -44,10 +44,12 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Read it on the main thread once the workers are idle (Tasks::WaitIdle); Contains, Count and
+    // Clear lock against workers that are still logging.
     const std::vector<LogLine>& Lines() const { return m_lines; }
     bool Contains(LogLevel level, std::string_view fragment) const;
     size_t Count(LogLevel level) const;
-    void Clear() { m_lines.clear(); }
+    void Clear();
 
 private:
     friend class Log;

@@ -3,6 +3,16 @@
 // loader that the asset layer installs. Loading a scene as the only scene takes effect at the start
 // of the next frame (the rest of the current frame still runs); an additive background load can
 // hold its activation back (progress stops at 0.9 until allowed).
+//
+// A single load, at stage 1: the loaded scenes' objects are destroyed with their callbacks, the new
+// scene becomes the active scene, the loader fills it, then ActiveSceneChanged(previous, new) is
+// raised (the previous scene is empty but still readable during the raise, freed after it). A
+// background load advances at each stage 1 (0.45, then 0.9); at the first stage 1 that finds it at
+// 0.9 with activation allowed, the scene is filled, progress becomes 1, it is done and Completed is
+// raised; it does not change the active scene unless there was none. Whatever the loader leaves
+// dormant at the top level is awakened after it returns. A loader that throws is logged as an
+// error with its message; the partly filled scene is destroyed and the game goes on.
+// Scene pointers become invalid once their scene is unloaded.
 
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
@@ -21,7 +31,8 @@ public:
     const std::string& Name() const { return m_name; }
     bool IsLoaded() const { return m_loaded; }
 
-    // A new top-level object of this scene; dormant objects wait for Awaken().
+    // A new top-level object of this scene; dormant objects wait for Awaken(). A scene that is
+    // being unloaded takes no new objects (std::logic_error).
     SceneObject& CreateObject(std::string name, bool dormant = false);
     const std::vector<std::unique_ptr<SceneObject>>& RootObjects() const { return m_roots; }
 
@@ -32,11 +43,13 @@ private:
     friend class SceneManager;
     friend class SceneObject;
     friend class Engine;
+    friend class CoreState;
     friend struct SceneAccess;  // implementation hook
     Scene() = default;
 
     std::string m_name;
     bool m_loaded = false;
+    bool m_unloading = false;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
 };
 
@@ -47,16 +60,23 @@ public:
     bool IsDone() const { return m_done; }
     bool AllowSceneActivation() const { return m_allowActivation; }
     void SetAllowSceneActivation(bool allow) { m_allowActivation = allow; }
-    // Raised once, on the main thread, when the operation completes.
+    // A load whose loader threw (or an unload of a scene that is not loaded) is done and failed;
+    // Error() holds the message.
+    bool HasFailed() const { return m_failed; }
+    const std::string& Error() const { return m_error; }
+    // Raised once, on the main thread, when the operation completes (also when it failed).
     Event<> Completed;
 
 private:
     friend class SceneManager;
     friend class Engine;
+    friend class CoreState;
     friend struct SceneAccess;
     float m_progress = 0.0f;
     bool m_done = false;
     bool m_allowActivation = true;
+    bool m_failed = false;
+    std::string m_error;
 };
 
 class SceneManager {
@@ -66,20 +86,27 @@ public:
     // Loads `name` next to the loaded scenes over the next frames; with activation held back the
     // progress stops at 0.9 until SetAllowSceneActivation(true).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, bool allowActivation = true);
-    // Destroys the scene's objects (with their callbacks) at the end of the current frame.
+    // Destroys the scene's objects (with their callbacks) at the end of the current frame, then
+    // the scene; when it was the active scene, the first other loaded scene becomes active.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene& scene);
 
     static Scene* GetSceneByName(std::string_view name);
+    // Null when no scene is loaded.
     static Scene* GetActiveScene();
+    // False (and no change) when the scene is not loaded.
     static bool SetActiveScene(Scene& scene);
     static std::vector<Scene*> LoadedScenes();
-    // An empty loaded scene made at run time (tests, generated content).
+    // An empty loaded scene made at run time (tests, generated content); it becomes the active
+    // scene when there was none.
     static Scene& CreateScene(std::string name);
 
-    // Raised with (previous, new) when the active scene changes.
+    // Raised with (previous, new) when the active scene changes; either may be null (no scene).
     static Event<Scene*, Scene*>& ActiveSceneChanged();
+    // The active scene's name; empty when there is none.
+    static std::string ActiveSceneName();
 
-    // Fills a scene from its asset (installed by the asset layer). Throws on a bad scene.
+    // Fills a scene from its asset (installed by the asset layer). Throws on a bad scene. The
+    // loader is process-wide and can be installed before the Engine exists.
     using Loader = std::function<void(Scene& scene)>;
     static void SetLoader(Loader loader);
 

@@ -7,12 +7,18 @@
 // fill fields and resolve references first; Awaken() then makes the tree live, running each
 // component's OnCreated (and OnEnabled when active) in creation order: depth-first, parent before
 // children, components in the order they were added. A detached tree (in no scene) never gets
-// callbacks: templates keep one as their readable prototype.
+// callbacks: templates keep one as their readable prototype; Awaken does nothing on it.
+//
+// Destruction (deferred to the end of the frame) runs OnDisabled for every component of the
+// subtree that was active and enabled, then OnDestroyed for every live component; both passes go
+// parent before children, components in the order they were added. While that runs the dying
+// objects take no new children or components and cannot be re-parented (std::logic_error).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +34,8 @@ class SceneObject;
 // World values go through every parent; a negative x scale mirrors.
 class Transform {
 public:
+    // The world rotation and scale are such that the world matrix is R(Rotation()) times the
+    // diagonal of LossyScale() (exact unless a non-uniform scale meets a rotation further up).
     Vector3 LocalPosition() const { return m_localPosition; }
     void SetLocalPosition(Vector3 p);
     float LocalRotation() const { return m_localRotation; }
@@ -48,8 +56,14 @@ public:
 
     SceneObject& GetObject() const { return *m_object; }
 
+    // A process-wide counter that every placement change of any transform advances (the local
+    // setters, SetPosition, SetRotation, SetParent), so that a cache of world placements can tell
+    // in O(1) that nothing moved. Only its changes mean anything, not its value.
+    static uint64_t ChangeStamp();
+
 private:
     friend class SceneObject;
+    static void Touch();
     SceneObject* m_object = nullptr;
     Vector3 m_localPosition{};
     float m_localRotation = 0.0f;
@@ -83,7 +97,9 @@ public:
     Scene* GetScene() const;
     SceneObject* Parent() const { return m_parent; }
     // Moves this object under `parent` (nullptr: top level of its scene), keeping its world
-    // placement unless worldPositionStays is false.
+    // placement unless worldPositionStays is false. Parenting under its own subtree, moving a
+    // tree between a scene and the detached world, or moving a detached root throws
+    // std::logic_error.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     size_t ChildCount() const { return m_children.size(); }
     SceneObject& Child(size_t index) const { return *m_children.at(index); }
@@ -96,6 +112,7 @@ public:
     void Awaken();
 
     // Adds a component; on a live object its OnCreated (and OnEnabled) runs before this returns.
+    // On a dormant object the callbacks wait for Awaken.
     Component& AddComponent(std::unique_ptr<Component> component);
     template <typename T, typename... A>
     T& AddComponent(A&&... args) {
@@ -131,7 +148,8 @@ public:
         for (const auto& child : m_children) child->GetComponentsInChildren<T>(out, includeInactive);
     }
 
-    // Destroys this object, its children and its components at the end of the frame.
+    // Destroys this object, its children and its components at the end of the frame. A detached
+    // prototype is freed by its owner instead (std::logic_error).
     void Destroy();
     bool IsDestroyRequested() const { return m_destroyRequested; }
 
@@ -139,8 +157,9 @@ private:
     friend class Scene;
     friend class Component;
     friend class Engine;
+    friend class CoreState;
     friend struct SceneObjectAccess;  // implementation hook for the engine internals
-    SceneObject() = default;
+    SceneObject();
 
     std::string m_name;
     std::string m_tag = "Untagged";
@@ -148,6 +167,7 @@ private:
     bool m_activeSelf = true;
     bool m_dormant = false;
     bool m_destroyRequested = false;
+    bool m_dying = false;  // its end-of-frame destruction has begun
     Transform m_transform;
     Scene* m_scene = nullptr;
     SceneObject* m_parent = nullptr;

@@ -1,0 +1,158 @@
+#include "engine/app/App.h"
+
+#include "engine/app/CommandLine.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/SdlEventTranslator.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Display.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/Publisher.h"
+#include "engine/services/SdlHapticsBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// Everything that lives for one run, declared in the order it starts (and so stops in reverse).
+class Session {
+public:
+    Session(const AppOptions& options, const AppSetup& setup) : m_options(options) {
+        EngineConfig config;
+        config.headless = options.headless;
+        config.fixedDeltaTime = options.fixedDeltaTime;
+        config.seed = options.seed;
+        config.assetDir = options.assetDir;
+        config.dataDir = options.dataDir;
+        m_engine = std::make_unique<Engine>(config);
+        m_publisher = std::make_unique<Publisher>(*m_engine);
+        m_input = std::make_unique<InputScope>();
+
+        Display::SetSize(options.windowWidth, options.windowHeight);
+        Input::SetScreenSize({options.windowWidth, options.windowHeight});
+        if (options.headless) {
+            if (options.screenshot.empty()) Renderer::InitNull(options.windowWidth, options.windowHeight);
+            else Renderer::InitOffscreen(options.windowWidth, options.windowHeight);
+        } else {
+            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+                Log::Warning("Game controllers unavailable: {}", SDL_GetError());
+            m_window = Renderer::InitWindow(options.windowWidth, options.windowHeight, setup.title);
+            m_translator = std::make_unique<SdlEventTranslator>();
+            Haptics::SetBackend(std::make_unique<SdlHapticsBackend>());
+            ReadDisplayMode();
+        }
+        m_renderHook = m_engine->AddStageHook(FrameStage::Render, [] {
+            Renderer::RenderFrame();
+            Audio::Update();
+        });
+
+        Assets::Initialize(options.assetDir);
+        RegisterAudioComponents();
+        if (options.headless) Audio::InitNull();
+        else Audio::InitSdl();
+        if (setup.registerGame) setup.registerGame();
+        if (!options.inputFile.empty()) Input::PlayScript(InputScript::LoadFile(options.inputFile));
+    }
+
+    ~Session() {
+        m_renderHook.Reset();
+        m_translator.reset();
+        m_input.reset();
+        m_publisher.reset();
+        m_engine.reset();  // destroys the scenes while audio and rendering still run
+        Audio::Shutdown();
+        Renderer::Shutdown();
+        Haptics::Reset();
+    }
+
+    int Run() {
+        SceneManager::LoadScene(m_options.scene);
+        // The load takes effect at the start of the first frame; it must have left a scene.
+        auto last = std::chrono::steady_clock::now();
+        for (int64_t frame = 0; !m_options.frames || frame < *m_options.frames; ++frame) {
+            if (m_options.headless) {
+                m_engine->Step();
+            } else {
+                if (!PumpWindowEvents()) break;
+                const auto now = std::chrono::steady_clock::now();
+                m_engine->Step(std::chrono::duration<double>(now - last).count());
+                last = now;
+            }
+            if (frame == 0 && !SceneManager::GetSceneByName(m_options.scene)) {
+                Log::Error("The scene '{}' could not be loaded", m_options.scene);
+                return 1;
+            }
+            if (m_engine->QuitRequested()) break;
+        }
+        if (!m_options.screenshot.empty()) {
+            if (!Renderer::SaveScreenshot(m_options.screenshot)) return 1;
+            Log::Info("Screenshot written to {}", m_options.screenshot);
+        }
+        return 0;
+    }
+
+private:
+    // False once the window is closed or Escape is pressed.
+    bool PumpWindowEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return false;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                Display::SetSize(event.window.data1, event.window.data2);
+                Renderer::SetScreenSize(event.window.data1, event.window.data2);
+            }
+            m_translator->Translate(event);
+        }
+        return true;
+    }
+
+    void ReadDisplayMode() {
+        SDL_DisplayMode mode;
+        if (m_window && SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0)
+            Display::SetRefreshRate({mode.refresh_rate, 1});
+    }
+
+    AppOptions m_options;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<Publisher> m_publisher;
+    std::unique_ptr<InputScope> m_input;
+    std::unique_ptr<SdlEventTranslator> m_translator;
+    SDL_Window* m_window = nullptr;
+    Subscription m_renderHook;
+};
+
+}  // namespace
+
+int RunApp(int argc, const char* const* argv, const AppSetup& setup) {
+    const CommandLineResult parsed = ParseCommandLine(argc, argv, setup.defaultScene);
+    if (!parsed.options) {
+        std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    const AppOptions& options = *parsed.options;
+    Log::SetLevel(options.logLevel);
+    try {
+        Session session(options, setup);
+        return session.Run();
+    } catch (const std::exception& e) {
+        Log::Error("{}", e.what());
+        return 1;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,432 @@
+#include "engine/core/CoreState.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+
+std::atomic<CoreState*> g_current{nullptr};
+
+SceneManager::Loader& LoaderSlot() {
+    static SceneManager::Loader loader;
+    return loader;
+}
+
+std::string CurrentMessage() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// Events raised by the engine itself: a throwing handler is logged, the frame goes on.
+template <typename... Args>
+void RaiseSafely(const Event<Args...>& event, const char* name, Args... args) {
+    try {
+        event.Raise(args...);
+    } catch (...) {
+        Log::Error("a handler of {} threw: {}", name, CurrentMessage());
+    }
+}
+
+}  // namespace
+
+CoreState::CoreState(const EngineConfig&) {}
+
+CoreState::~CoreState() { Shutdown(); }
+
+CoreState& CoreState::Get(std::string_view who) {
+    CoreState* state = g_current.load();
+    if (!state) throw std::logic_error(fmt::format("{}: no engine::Engine exists (create one first)", who));
+    return *state;
+}
+
+CoreState* CoreState::TryGet() { return g_current.load(); }
+
+void CoreState::SetCurrent(CoreState* state) { g_current.store(state); }
+
+void CoreState::SetLoader(SceneManager::Loader loader) { LoaderSlot() = std::move(loader); }
+
+// ---- lifecycle steps ----
+
+void CoreState::Invoke(Component& c, void (Component::*callback)(), const char* name) {
+    try {
+        (c.*callback)();
+    } catch (...) {
+        Log::Error("{} of {} on '{}' threw: {}", name, c.TypeName(), c.m_object ? c.m_object->Name() : std::string{},
+                   CurrentMessage());
+    }
+}
+
+void CoreState::Reconcile(Component& c) {
+    if (c.m_inCreation) return;
+    const bool want = c.IsActiveAndEnabled();
+    if (want == c.m_enabledNotified) return;
+    // The flag changes before the call, so a callback that flips the state again is answered
+    // by a matching callback instead of being lost.
+    c.m_enabledNotified = want;
+    if (want) Invoke(c, &Component::OnEnabled, "OnEnabled");
+    else Invoke(c, &Component::OnDisabled, "OnDisabled");
+}
+
+void CoreState::CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (const auto& child : root.m_children) CollectTree(*child, out);
+}
+
+void CoreState::ReconcileTree(SceneObject& root) {
+    if (root.m_dormant || !root.m_scene) return;
+    std::vector<SceneObject*> objects;
+    CollectTree(root, objects);
+    std::vector<Component*> components;
+    for (SceneObject* o : objects)
+        for (const auto& c : o->m_components)
+            if (c->m_created) components.push_back(c.get());
+    // Components are only freed at the end of the frame, so these pointers outlive the callbacks.
+    for (Component* c : components) Reconcile(*c);
+    std::unordered_set<const Component*> inactive;
+    for (Component* c : components)
+        if (!c->m_object->ActiveInHierarchy()) inactive.insert(c);
+    routines.StopAllOf(inactive);
+}
+
+void CoreState::Create(Component& c) {
+    c.m_liveIndex = m_live.size();
+    m_live.push_back(&c);
+    // The queue place is taken before OnCreated, so what OnCreated creates comes after it.
+    m_firstFrameQueue.push_back({&c, c.LifeToken(), false});
+    c.m_created = true;
+    c.m_inCreation = true;
+    Invoke(c, &Component::OnCreated, "OnCreated");
+    c.m_inCreation = false;
+    Reconcile(c);
+}
+
+void CoreState::RequestDestroy(Object& target, bool isObject) {
+    m_destroyQueue.push_back({&target, target.LifeToken(), isObject});
+}
+
+void CoreState::Forget(Component& c) {
+    c.EndLife();
+    if (c.m_liveIndex < m_live.size() && m_live[c.m_liveIndex] == &c) {
+        m_live[c.m_liveIndex] = nullptr;
+        m_liveHoles = true;
+    }
+}
+
+void CoreState::DestroyObjectNow(SceneObject& root) {
+    std::vector<SceneObject*> objects;
+    CollectTree(root, objects);
+    std::vector<Component*> components;
+    for (SceneObject* o : objects) {
+        o->m_destroyRequested = true;
+        o->m_dying = true;
+        for (const auto& c : o->m_components) {
+            c->m_destroyRequested = true;
+            c->m_dying = true;
+            components.push_back(c.get());
+        }
+    }
+    for (Component* c : components) {
+        if (c->m_enabledNotified) {
+            c->m_enabledNotified = false;
+            Invoke(*c, &Component::OnDisabled, "OnDisabled");
+        }
+    }
+    for (Component* c : components)
+        if (c->m_created) Invoke(*c, &Component::OnDestroyed, "OnDestroyed");
+    routines.StopAllOf(std::unordered_set<const Component*>(components.begin(), components.end()));
+    for (Component* c : components) Forget(*c);
+    for (SceneObject* o : objects) o->EndLife();
+
+    auto& owner = root.m_parent ? root.m_parent->m_children : root.m_scene->m_roots;
+    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == &root; });
+    if (it == owner.end()) return;
+    std::unique_ptr<SceneObject> doomed = std::move(*it);
+    owner.erase(it);
+    doomed.reset();
+}
+
+void CoreState::DestroyComponentNow(Component& c) {
+    c.m_dying = true;
+    if (c.m_enabledNotified) {
+        c.m_enabledNotified = false;
+        Invoke(c, &Component::OnDisabled, "OnDisabled");
+    }
+    if (c.m_created) Invoke(c, &Component::OnDestroyed, "OnDestroyed");
+    routines.StopAll(c);
+    Forget(c);
+    auto& list = c.m_object->m_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> doomed = std::move(*it);
+    list.erase(it);
+    doomed.reset();
+}
+
+void CoreState::CompactLive() {
+    if (!m_liveHoles) return;
+    m_live.erase(std::remove(m_live.begin(), m_live.end(), nullptr), m_live.end());
+    for (size_t i = 0; i < m_live.size(); ++i) m_live[i]->m_liveIndex = i;
+    m_liveHoles = false;
+}
+
+// ---- frame stages ----
+
+void CoreState::BeginFrame(double realDeltaSeconds) {
+    double real = realDeltaSeconds > 0.0 ? realDeltaSeconds : 0.0;  // also drops NaN
+    real = std::min(real, static_cast<double>(Time::MaximumDeltaTime));
+    clock.unscaledDelta = static_cast<float>(real);
+    clock.scaledDelta = clock.unscaledDelta * clock.timeScale;
+    clock.elapsed += clock.scaledDelta;
+    clock.unscaledElapsed += clock.unscaledDelta;
+    clock.frame.fetch_add(1);
+}
+
+void CoreState::RunSceneLoads() {
+    if (m_pendingSingle) {
+        const std::string name = std::move(*m_pendingSingle);
+        m_pendingSingle.reset();
+        Scene* previous = activeScene;
+        for (auto& s : scenes) s->m_unloading = true;
+        for (size_t i = 0; i < scenes.size(); ++i) DestroySceneContent(*scenes[i]);
+        // Kept readable until ActiveSceneChanged has told everyone about the swap.
+        std::vector<std::unique_ptr<Scene>> retired = std::move(scenes);
+        scenes.clear();
+        for (auto& u : m_pendingUnloads) Complete(*u.op);
+        m_pendingUnloads.clear();
+        activeScene = nullptr;
+        Scene& scene = NewScene(name);
+        activeScene = &scene;
+        std::string error;
+        if (FillScene(scene, error)) {
+            clock.levelLoadStart = clock.elapsed;
+            RaiseSafely(activeSceneChanged, "ActiveSceneChanged", previous, activeScene);
+        } else if (previous) {
+            RaiseSafely(activeSceneChanged, "ActiveSceneChanged", previous, static_cast<Scene*>(nullptr));
+        }
+        retired.clear();
+    }
+
+    // Loads requested from here on (by what a scene creates) start next frame.
+    const size_t count = m_pendingLoads.size();
+    std::vector<PendingLoad> waiting;
+    for (size_t i = 0; i < count; ++i) {
+        PendingLoad load = m_pendingLoads[i];
+        AsyncOperation& op = *load.op;
+        if (op.m_progress >= 0.9f && op.m_allowActivation) {
+            Scene& scene = NewScene(load.name);
+            std::string error;
+            if (FillScene(scene, error)) {
+                op.m_progress = 1.0f;
+                if (!activeScene) SetActive(&scene);
+            } else {
+                op.m_failed = true;
+                op.m_error = std::move(error);
+            }
+            Complete(op);
+        } else {
+            op.m_progress = op.m_progress < 0.45f ? 0.45f : 0.9f;
+            waiting.push_back(std::move(load));
+        }
+    }
+    std::move(m_pendingLoads.begin() + static_cast<std::ptrdiff_t>(count), m_pendingLoads.end(),
+              std::back_inserter(waiting));
+    m_pendingLoads = std::move(waiting);
+}
+
+void CoreState::RunTaskResults() {
+    for (auto& deliver : tasks.TakeDue(clock.frame.load(), clock.unscaledElapsed)) {
+        try {
+            deliver();
+        } catch (...) {
+            Log::Error("a worker task's main-thread callback threw: {}", CurrentMessage());
+        }
+    }
+}
+
+void CoreState::RunFirstFrames() {
+    // Snapshot: components created from here on wait for the next frame.
+    const size_t count = m_firstFrameQueue.size();
+    std::vector<Tracked> waiting;
+    for (size_t i = 0; i < count; ++i) {
+        const Tracked entry = m_firstFrameQueue[i];
+        if (entry.life.expired()) continue;
+        auto& c = static_cast<Component&>(*entry.target);
+        if (c.m_firstFrameDone) continue;
+        if (!c.IsActiveAndEnabled()) {
+            waiting.push_back(entry);  // keeps its place in the queue
+            continue;
+        }
+        c.m_firstFrameDone = true;
+        Invoke(c, &Component::OnFirstFrame, "OnFirstFrame");
+    }
+    std::move(m_firstFrameQueue.begin() + static_cast<std::ptrdiff_t>(count), m_firstFrameQueue.end(),
+              std::back_inserter(waiting));
+    m_firstFrameQueue = std::move(waiting);
+}
+
+void CoreState::RunFrames() {
+    const size_t count = m_live.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_live[i];
+        if (c && c->m_firstFrameDone && c->IsActiveAndEnabled()) Invoke(*c, &Component::OnFrame, "OnFrame");
+    }
+}
+
+void CoreState::RunRoutines() { routines.Run(clock.frame.load(), clock.elapsed, clock.unscaledElapsed); }
+
+void CoreState::RunLateFrames() {
+    const size_t count = m_live.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_live[i];
+        if (c && c->m_firstFrameDone && c->IsActiveAndEnabled()) Invoke(*c, &Component::OnLateFrame, "OnLateFrame");
+    }
+}
+
+void CoreState::RunDestroys() {
+    // What the destroy callbacks destroy in turn goes in the same stage.
+    while (!m_destroyQueue.empty() || !m_pendingUnloads.empty()) {
+        std::vector<Tracked> queue = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (const Tracked& t : queue) {
+            if (t.life.expired()) continue;
+            if (t.isObject) DestroyObjectNow(static_cast<SceneObject&>(*t.target));
+            else DestroyComponentNow(static_cast<Component&>(*t.target));
+        }
+        std::vector<PendingUnload> unloads = std::move(m_pendingUnloads);
+        m_pendingUnloads.clear();
+        for (const PendingUnload& u : unloads) UnloadNow(*u.scene, u.op);
+    }
+    CompactLive();
+}
+
+void CoreState::RunHook(FrameStage stage) { hooks[static_cast<size_t>(stage)].Raise(); }
+
+void CoreState::Shutdown() {
+    // Workers may be reading scene data: they finish before anything is destroyed.
+    tasks.Shutdown();
+    m_pendingSingle.reset();
+    m_pendingLoads.clear();
+    for (auto& s : scenes) s->m_unloading = true;
+    for (size_t i = 0; i < scenes.size(); ++i) DestroySceneContent(*scenes[i]);
+    m_destroyQueue.clear();
+    m_pendingUnloads.clear();
+    activeScene = nullptr;
+    scenes.clear();
+    routines.Clear();
+    m_live.clear();
+    m_firstFrameQueue.clear();
+}
+
+// ---- scenes ----
+
+Scene& CoreState::NewScene(std::string name) {
+    std::unique_ptr<Scene> scene(new Scene());
+    scene->m_name = std::move(name);
+    scene->m_loaded = true;
+    scenes.push_back(std::move(scene));
+    return *scenes.back();
+}
+
+bool CoreState::IsLoadedScene(const Scene* scene) const {
+    return std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == scene; });
+}
+
+std::unique_ptr<Scene> CoreState::TakeScene(Scene& scene) {
+    auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it == scenes.end()) return nullptr;
+    std::unique_ptr<Scene> owned = std::move(*it);
+    scenes.erase(it);
+    return owned;
+}
+
+void CoreState::DestroySceneContent(Scene& scene) {
+    scene.m_unloading = true;
+    // The scene takes no new objects meanwhile, so this ends.
+    while (!scene.m_roots.empty()) DestroyObjectNow(*scene.m_roots.front());
+}
+
+bool CoreState::FillScene(Scene& scene, std::string& error) {
+    try {
+        const SceneManager::Loader& loader = LoaderSlot();
+        if (!loader) throw std::runtime_error("no scene loader is installed");
+        loader(scene);
+        for (size_t i = 0; i < scene.m_roots.size(); ++i) {
+            SceneObject* root = scene.m_roots[i].get();
+            if (root->m_dormant) root->Awaken();
+        }
+        return true;
+    } catch (...) {
+        error = CurrentMessage();
+    }
+    Log::Error("scene '{}' failed to load: {}", scene.m_name, error);
+    DestroySceneContent(scene);
+    if (activeScene == &scene) activeScene = nullptr;
+    TakeScene(scene).reset();
+    return false;
+}
+
+void CoreState::SetActive(Scene* scene) {
+    if (scene == activeScene) return;
+    Scene* previous = activeScene;
+    activeScene = scene;
+    RaiseSafely(activeSceneChanged, "ActiveSceneChanged", previous, scene);
+}
+
+void CoreState::Complete(AsyncOperation& op) {
+    op.m_done = true;
+    RaiseSafely(op.Completed, "AsyncOperation::Completed");
+}
+
+std::shared_ptr<AsyncOperation> CoreState::RequestAsyncLoad(std::string name, bool allowActivation) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->m_allowActivation = allowActivation;
+    m_pendingLoads.push_back({std::move(name), op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> CoreState::RequestUnload(Scene& scene) {
+    for (const auto& u : m_pendingUnloads)
+        if (u.scene == &scene) return u.op;
+    auto op = std::make_shared<AsyncOperation>();
+    if (!IsLoadedScene(&scene) || scene.m_unloading) {
+        op->m_done = true;
+        op->m_failed = true;
+        op->m_error = "scene '" + scene.m_name + "' is not loaded";
+        Log::Warning("UnloadSceneAsync: {}", op->m_error);
+        return op;
+    }
+    m_pendingUnloads.push_back({&scene, op});
+    return op;
+}
+
+void CoreState::UnloadNow(Scene& scene, const std::shared_ptr<AsyncOperation>& op) {
+    if (!IsLoadedScene(&scene)) {
+        op->m_failed = true;
+        op->m_error = "scene is no longer loaded";
+        Complete(*op);
+        return;
+    }
+    DestroySceneContent(scene);
+    std::unique_ptr<Scene> owned = TakeScene(scene);
+    if (activeScene == &scene) SetActive(scenes.empty() ? nullptr : scenes.front().get());
+    owned.reset();
+    op->m_progress = 1.0f;
+    Complete(*op);
+}
+
+}  // namespace engine

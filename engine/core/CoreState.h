@@ -1,0 +1,122 @@
+#pragma once
+// Private to engine/core: the state of the running Engine that the static facades and the scene
+// objects reach (scenes, clock, creation-ordered component list, first-frame queue, destroy queue,
+// routines, worker tasks), and the lifecycle steps that several classes share. Only the main
+// thread touches it, except the task pool, which locks.
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TaskPool.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Clock {
+    float unscaledDelta = 0.0f;
+    float scaledDelta = 0.0f;
+    float timeScale = 1.0f;
+    double elapsed = 0.0;
+    double unscaledElapsed = 0.0;
+    double levelLoadStart = 0.0;
+    std::atomic<int64_t> frame{0};  // workers stamp their results with it
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+};
+
+class CoreState {
+public:
+    explicit CoreState(const EngineConfig& config);
+    ~CoreState();
+
+    // The running engine's state; std::logic_error naming `who` when no Engine exists.
+    static CoreState& Get(std::string_view who);
+    static CoreState* TryGet();
+    static void SetCurrent(CoreState* state);
+
+    // One frame, stage by stage (Engine::Step drives it).
+    void BeginFrame(double realDeltaSeconds);
+    void RunSceneLoads();        // 1
+    void RunTaskResults();       // 2
+    void RunFirstFrames();       // 4
+    void RunFrames();            // 5
+    void RunRoutines();          // 6
+    void RunLateFrames();        // 8
+    void RunDestroys();          // 9
+    void RunHook(FrameStage stage);
+    void Shutdown();             // every scene destroyed with callbacks
+
+    // Lifecycle steps shared by SceneObject, Component and Scene.
+    static void Invoke(Component& c, void (Component::*callback)(), const char* name);
+    static void Reconcile(Component& c);  // OnEnabled / OnDisabled to match IsActiveAndEnabled
+    // Reconciles a subtree after its activity may have changed; stops the routines of what is no
+    // longer active.
+    void ReconcileTree(SceneObject& root);
+    void Create(Component& c);            // joins the lists, OnCreated, OnEnabled
+    void RequestDestroy(Object& target, bool isObject);
+    static void CollectTree(SceneObject& root, std::vector<SceneObject*>& out);  // pre-order
+
+    // Scene manager.
+    Scene& NewScene(std::string name);
+    bool IsLoadedScene(const Scene* scene) const;
+    void SetActive(Scene* scene);  // raises ActiveSceneChanged when it changes
+    void RequestSingleLoad(std::string name) { m_pendingSingle = std::move(name); }
+    std::shared_ptr<AsyncOperation> RequestAsyncLoad(std::string name, bool allowActivation);
+    std::shared_ptr<AsyncOperation> RequestUnload(Scene& scene);
+    static void SetLoader(SceneManager::Loader loader);
+
+    std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
+    Scene* activeScene = nullptr;
+    Event<Scene*, Scene*> activeSceneChanged;
+    Clock clock;
+    RoutineScheduler routines;
+    TaskPool tasks;
+    std::array<Event<>, 4> hooks;
+    bool inFrame = false;
+
+private:
+    struct Tracked {
+        Object* target;
+        std::weak_ptr<const void> life;
+        bool isObject;
+    };
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;
+    };
+    struct PendingUnload {
+        Scene* scene;
+        std::shared_ptr<AsyncOperation> op;
+    };
+
+    void DestroyObjectNow(SceneObject& root);
+    void DestroyComponentNow(Component& c);
+    void DestroySceneContent(Scene& scene);
+    bool FillScene(Scene& scene, std::string& error);  // false: logged, scene destroyed
+    void UnloadNow(Scene& scene, const std::shared_ptr<AsyncOperation>& op);
+    std::unique_ptr<Scene> TakeScene(Scene& scene);
+    void Forget(Component& c);
+    void CompactLive();
+    static void Complete(AsyncOperation& op);
+
+    std::vector<Component*> m_live;  // creation order; null where destroyed until compacted
+    bool m_liveHoles = false;
+    std::vector<Tracked> m_firstFrameQueue;
+    std::vector<Tracked> m_destroyQueue;
+    std::optional<std::string> m_pendingSingle;
+    std::vector<PendingLoad> m_pendingLoads;
+    std::vector<PendingUnload> m_pendingUnloads;
+};
+
+}  // namespace engine

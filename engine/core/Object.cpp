@@ -1,0 +1,7 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Object::~Object() = default;
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Clocks accumulate float frame times; a wait of exactly k frames must not slip to k + 1.
+constexpr double k_timeTolerance = 1e-5;
+
+Routine::Handle Leaf(Routine::Handle root) {
+    Routine::Handle h = root;
+    while (h.promise().child) h = h.promise().child;
+    return h;
+}
+
+bool IsDue(Routine::promise_type& p, int64_t frame, double elapsed, double unscaledElapsed) {
+    if (frame < p.earliestFrame) return false;
+    switch (p.wait) {
+        case RoutineWait::ScaledTime: return elapsed + k_timeTolerance >= p.resumeAt;
+        case RoutineWait::RealTime: return unscaledElapsed + k_timeTolerance >= p.resumeAt;
+        case RoutineWait::Condition: return p.condition();
+        case RoutineWait::Frame:
+        case RoutineWait::None:
+        case RoutineWait::Nested: break;
+    }
+    return true;
+}
+
+std::string Describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
+    auto entry = std::make_unique<Entry>();
+    entry->id = m_nextId++;
+    entry->owner = &owner;
+    entry->ownerLife = owner.LifeToken();
+    entry->root = root;
+    Entry& e = *entry;
+    m_entries.push_back(std::move(entry));
+    Resume(e, root);
+    return RoutineHandle{e.id};
+}
+
+void RoutineScheduler::Resume(Entry& e, Routine::Handle leaf) {
+    leaf.promise().wait = RoutineWait::None;
+    e.running = true;
+    leaf.resume();
+    e.running = false;
+    if (e.root.done()) {
+        if (e.root.promise().error) Report(e, Describe(e.root.promise().error).c_str());
+        End(e);
+    } else if (e.ended) {
+        Free(e);
+    }
+}
+
+void RoutineScheduler::End(Entry& e) {
+    e.ended = true;
+    if (!e.running) Free(e);
+}
+
+void RoutineScheduler::Free(Entry& e) {
+    if (Routine::Handle h = std::exchange(e.root, {})) h.destroy();
+}
+
+void RoutineScheduler::Report(const Entry& e, const char* what) {
+    if (e.ownerLife.expired()) {
+        Log::Error("routine failed: {}", what);
+        return;
+    }
+    Log::Error("routine on {} of '{}' failed: {}", e.owner->TypeName(), e.owner->GetObject().Name(), what);
+}
+
+void RoutineScheduler::Stop(const Component& owner, RoutineHandle handle) {
+    if (!handle) return;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& e = *m_entries[i];
+        if (e.id == handle.id) {
+            if (e.owner == &owner && !e.ended) End(e);
+            return;
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    // Index loop: freeing a frame runs destructors that may start or stop other routines.
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& e = *m_entries[i];
+        if (e.owner == &owner && !e.ended) End(e);
+    }
+}
+
+void RoutineScheduler::StopAllOf(const std::unordered_set<const Component*>& owners) {
+    if (owners.empty()) return;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& e = *m_entries[i];
+        if (!e.ended && owners.count(e.owner)) End(e);
+    }
+}
+
+void RoutineScheduler::Run(int64_t frame, double elapsed, double unscaledElapsed) {
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& e = *m_entries[i];
+        if (e.ended) continue;
+        if (e.ownerLife.expired() || !e.owner->GetObject().ActiveInHierarchy()) {
+            End(e);
+            continue;
+        }
+        const Routine::Handle leaf = Leaf(e.root);
+        bool due = false;
+        try {
+            due = IsDue(leaf.promise(), frame, elapsed, unscaledElapsed);
+        } catch (...) {
+            Report(e, ("its wait condition threw: " + Describe(std::current_exception())).c_str());
+            End(e);
+            continue;
+        }
+        if (due) Resume(e, leaf);
+    }
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [](const std::unique_ptr<Entry>& e) { return e->ended && !e->running; }),
+                    m_entries.end());
+}
+
+void RoutineScheduler::Clear() {
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& e = *m_entries[i];
+        e.ended = true;
+        if (!e.running) Free(e);
+    }
+    m_entries.clear();
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
+                                             [](const std::unique_ptr<Entry>& e) { return !e->ended; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/services/DataFolder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::filesystem::path g_override;
+// The folder whose creation failed last, so that a failure is reported once, not at every write.
+std::filesystem::path g_reported;
+bool g_tempWarned = false;
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // Services started without a login environment have no HOME but still have a passwd entry.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir) {
+        return found->pw_dir;
+    }
+    return {};
+}
+
+std::filesystem::path Resolve() {
+    if (!g_override.empty()) return g_override;
+    if (Engine::Exists() && !Engine::Current().Config().dataDir.empty()) return Engine::Current().Config().dataDir;
+    // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / DataFolder::k_appFolderName;
+    }
+    if (auto home = HomeFolder(); !home.empty()) return home / ".local" / "share" / DataFolder::k_appFolderName;
+    std::error_code ec;
+    auto temp = std::filesystem::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    if (!std::exchange(g_tempWarned, true)) {
+        Log::Warning("no home folder found; keeping data in {}, which may not survive a restart",
+                     (temp / DataFolder::k_appFolderName).string());
+    }
+    return temp / DataFolder::k_appFolderName;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::Path() {
+    auto path = Resolve();
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return path;
+    std::filesystem::create_directories(path, ec);
+    if (ec && path != g_reported) {
+        g_reported = path;
+        Log::Error("cannot create the data folder {}: {}", path.string(), ec.message());
+    }
+    return path;
+}
+
+void DataFolder::SetPath(const std::filesystem::path& path) { g_override = path; }
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/services/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/DataFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+    auto result = file;
+    result += suffix;
+    return result;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Writes the whole text and forces it to the disk before the rename makes it the live file.
+bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + path.string() + ": " + ErrnoText();
+        return false;
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = "cannot write " + path.string() + ": " + ErrnoText();
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = "cannot flush " + path.string() + ": " + ErrnoText();
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = "cannot close " + path.string() + ": " + ErrnoText();
+        return false;
+    }
+    return true;
+}
+
+// Makes the rename itself durable; without it a power cut can bring the old file back.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) { Load(); }
+
+Preferences& Preferences::Shared() {
+    static std::map<std::filesystem::path, std::unique_ptr<Preferences>> instances;
+    const auto file = DataFolder::Path() / k_fileName;
+    auto& slot = instances[file];
+    if (!slot) slot = std::make_unique<Preferences>(file);
+    return *slot;
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) const {
+    const auto it = m_values.find(key);
+    return it == m_values.end() ? defaultValue : it->second;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        m_values.emplace(std::string(key), value);
+    } else if (it->second != value) {
+        it->second = value;
+    } else {
+        return;
+    }
+    m_dirty = true;
+}
+
+bool Preferences::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return;
+    m_values.erase(it);
+    m_dirty = true;
+}
+
+void Preferences::Reload() {
+    m_values.clear();
+    m_dirty = false;
+    m_fileIsBad = false;
+    Load();
+}
+
+void Preferences::Load() {
+    std::error_code ec;
+    const auto status = std::filesystem::status(m_file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+
+    std::string text;
+    bool readable = status.type() == std::filesystem::file_type::regular;
+    if (readable) {
+        std::ifstream in(m_file, std::ios::binary);
+        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        readable = in && !in.bad();
+    }
+    if (!readable) {
+        Log::Warning("{}: cannot be read; starting with empty preferences", m_file.string());
+        m_fileIsBad = true;
+        return;
+    }
+
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Warning("{}: not valid JSON ({}); starting with empty preferences", m_file.string(), e.what());
+        m_fileIsBad = true;
+        return;
+    }
+    if (!root.is_object()) {
+        Log::Warning("{}: the top level is not an object; starting with empty preferences", m_file.string());
+        m_fileIsBad = true;
+        return;
+    }
+    for (const auto& [key, value] : root.items()) {
+        bool fits = false;
+        int number = 0;
+        if (value.is_number_unsigned()) {
+            const auto v = value.get<uint64_t>();
+            fits = v <= static_cast<uint64_t>(INT_MAX);
+            number = static_cast<int>(v);
+        } else if (value.is_number_integer()) {
+            const auto v = value.get<int64_t>();
+            fits = v >= INT_MIN && v <= INT_MAX;
+            number = static_cast<int>(v);
+        }
+        if (!fits) {
+            Log::Warning("{}: key \"{}\" is not a 32-bit integer ({}); ignored", m_file.string(), key,
+                         value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            m_fileIsBad = true;
+            continue;
+        }
+        m_values.emplace(key, number);
+    }
+}
+
+bool Preferences::KeepBadFileAside() {
+    std::error_code ec;
+    if (std::filesystem::status(m_file, ec).type() == std::filesystem::file_type::not_found) return true;
+    const auto bad = WithSuffix(m_file, ".bad");
+    std::filesystem::copy_file(m_file, bad, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        Log::Error("cannot save preferences to {}: the unreadable file could not be kept as {} ({})",
+                   m_file.string(), bad.string(), ec.message());
+        return false;
+    }
+    Log::Warning("{}: the unreadable file was kept as {}", m_file.string(), bad.string());
+    return true;
+}
+
+bool Preferences::Save() {
+    const auto folder = m_file.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Log::Error("cannot save preferences to {}: cannot create the folder ({})", m_file.string(), ec.message());
+        return false;
+    }
+    if (m_fileIsBad) {
+        if (!KeepBadFileAside()) return false;
+        m_fileIsBad = false;
+    }
+
+    nlohmann::json root = nlohmann::json::object();
+    for (const auto& [key, value] : m_values) root[key] = value;
+    // A key that is not valid UTF-8 is written with replacement characters rather than failing the save.
+    const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+
+    const auto temp = WithSuffix(m_file, ".tmp");
+    std::string error;
+    if (!WriteDurably(temp, text, error)) {
+        ::unlink(temp.c_str());
+        Log::Error("cannot save preferences to {}: {}", m_file.string(), error);
+        return false;
+    }
+    if (::rename(temp.c_str(), m_file.c_str()) != 0) {
+        const std::string reason = ErrnoText();
+        ::unlink(temp.c_str());
+        Log::Error("cannot save preferences to {}: cannot replace it ({})", m_file.string(), reason);
+        return false;
+    }
+    if (!SyncFolder(folder)) {
+        Log::Warning("{}: saved, but the folder could not be flushed ({})", m_file.string(), ErrnoText());
+    }
+    m_dirty = false;
+    return true;
+}
+
+}  // namespace engine

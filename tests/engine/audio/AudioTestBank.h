@@ -1,0 +1,25 @@
+#pragma once
+// A small sound bank for the audio tests: two groups (one with variations and a pitch range, one
+// fixed), two music clips and one playlist under the game's controller name.
+
+#include "engine/audio/SoundBank.h"
+
+namespace audio_test {
+
+inline constexpr const char* k_bankJson = R"({
+  "sounds": {
+    "Hit":   { "files": ["hit_a.wav", "hit_b.wav"], "volume": 0.5, "pitch": [0.8, 1.2] },
+    "Fixed": { "files": ["fixed.wav"], "pitch": 1.5 }
+  },
+  "music": {
+    "Calm": { "file": "calm.wav" },
+    "Loud": { "file": "loud.wav", "volume": 0.5 }
+  },
+  "playlists": {
+    "MusicController": { "clips": ["Calm", "Loud"], "volume": 0.8 }
+  }
+})";
+
+inline engine::SoundBank TestBank() { return engine::SoundBank::Parse(k_bankJson, "test-bank.json", "/sounds"); }
+
+}  // namespace audio_test
