@@ -9,13 +9,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputComponents.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlEventTranslator.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Display.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Publisher.h"
 #include "engine/services/SdlHapticsBackend.h"
+#include "engine/timeline/TimelineComponents.h"
 
 #include <SDL.h>
 
@@ -61,7 +65,11 @@ public:
         });
 
         Assets::Initialize(options.assetDir);
+        RegisterPhysicsComponents();
+        RegisterRenderComponents();
+        RegisterInputComponents();
         RegisterAudioComponents();
+        RegisterTimelineComponents();
         if (options.headless) Audio::InitNull();
         else Audio::InitSdl();
         if (setup.registerGame) setup.registerGame();
@@ -124,7 +132,7 @@ private:
     void ReadDisplayMode() {
         SDL_DisplayMode mode;
         if (m_window && SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0)
-            Display::SetRefreshRate({mode.refresh_rate, 1});
+            Display::SetRefreshRate({static_cast<uint32_t>(mode.refresh_rate), 1});
     }
 
     AppOptions m_options;

@@ -1,0 +1,252 @@
+// The physics queries the game leans on, next to the closest Box2D 2.4 equivalents on the same
+// shapes and the same queries, in the same run. One iteration is one query, so the reported time
+// is the time per query.
+//
+//   CircleOverlap: circle overlaps (radius 2, the magnet's and the separation's size) among 2,000
+//     turned boxes scattered over 200 x 200 units. Box2D: static bodies, b2World::QueryAABB on the
+//     circle's bounds, then b2TestOverlap(circle, box) on each candidate. Box2D's polygons carry a
+//     skin of 0.01 and count touching as overlap, so it finds a few more boxes.
+//   CircleOverlap/AfterMove: the same, with one box moved before every query, as the game does
+//     (movers move, then query). Ours then checks every collider's placement before the query;
+//     Box2D moves the body with SetTransform, which updates its broad phase.
+//   BoxCast: a 0.8 x 0.8 box cast over a 256 x 256 tile grid with every cell solid at random with
+//     probability one half, short and axis-aligned as the movers cast (0.6 units), and long in any
+//     direction (8 units). Box2D has no world shape cast in 2.4: b2World::QueryAABB on the swept
+//     bounds, then b2ShapeCast against each candidate cell box, keeping the smallest fraction.
+//     b2ShapeCast reports nothing for a box that starts inside a cell, where ours applies the
+//     start-overlap rule, so the hit counts differ a little.
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ITileGrid.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/TilemapCollider2D.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int k_boxCount = 2000;
+constexpr float k_field = 200.0f;
+constexpr float k_circleRadius = 2.0f;
+constexpr int k_gridSize = 256;
+constexpr float k_castBox = 0.8f;
+constexpr size_t k_queryCount = 4096;  // queries cycled through, drawn up front
+
+struct BoxSpec {
+    engine::Vector2 centre;
+    engine::Vector2 size;
+    float angle;
+};
+
+std::vector<BoxSpec> ScatteredBoxes() {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(0.0f, k_field), side(0.5f, 1.5f), turn(0.0f, 90.0f);
+    std::vector<BoxSpec> boxes(k_boxCount);
+    for (auto& b : boxes) b = {{pos(rng), pos(rng)}, {side(rng), side(rng)}, turn(rng)};
+    return boxes;
+}
+
+std::vector<engine::Vector2> CircleCentres() {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(0.0f, k_field);
+    std::vector<engine::Vector2> centres(k_queryCount);
+    for (auto& c : centres) c = {pos(rng), pos(rng)};
+    return centres;
+}
+
+std::vector<uint8_t> RandomCells() {
+    std::mt19937 rng(3);
+    std::bernoulli_distribution solid(0.5);
+    std::vector<uint8_t> cells(k_gridSize * k_gridSize);
+    for (auto& c : cells) c = solid(rng) ? 1 : 0;
+    return cells;
+}
+
+struct CastSpec {
+    engine::Vector2 origin;
+    engine::Vector2 direction;
+    float distance;
+};
+
+std::vector<CastSpec> Casts(bool longCasts) {
+    std::mt19937 rng(longCasts ? 5 : 9);
+    std::uniform_real_distribution<float> pos(8.0f, k_gridSize - 8.0f), angle(0.0f, 2.0f * engine::k_pi);
+    std::uniform_int_distribution<int> axis(0, 3);
+    std::vector<CastSpec> casts(k_queryCount);
+    for (auto& c : casts) {
+        c.origin = {pos(rng), pos(rng)};
+        if (longCasts) {
+            const float a = angle(rng);
+            c.direction = {std::cos(a), std::sin(a)};
+            c.distance = 8.0f;
+        } else {
+            static constexpr engine::Vector2 k_axes[] = {{1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f}};
+            c.direction = k_axes[axis(rng)];
+            c.distance = 0.6f;
+        }
+    }
+    return casts;
+}
+
+// The tile grid the benchmark paints: a flat array, as the game's layers are.
+class BenchTileGrid : public engine::Component, public engine::ITileGrid {
+public:
+    std::vector<uint8_t> Cells;
+    bool HasTile(engine::Vector2Int c) const override { return Cells[c.x + c.y * k_gridSize] != 0; }
+    engine::CellRange CellBounds() const override { return {{0, 0}, {k_gridSize, k_gridSize}}; }
+};
+
+void CircleOverlapOrvane(benchmark::State& state, bool moveOne) {
+    engine::Engine engine;
+    engine::Scene& scene = engine::SceneManager::CreateScene("Bench");
+    std::vector<engine::Transform*> boxes;
+    for (const BoxSpec& b : ScatteredBoxes()) {
+        engine::SceneObject& o = scene.CreateObject("Box");
+        o.GetTransform().SetPosition({b.centre.x, b.centre.y, 0.0f});
+        o.GetTransform().SetRotation(b.angle);
+        o.AddComponent<engine::BoxCollider2D>().SetSize(b.size);
+        boxes.push_back(&o.GetTransform());
+    }
+    const auto centres = CircleCentres();
+    std::vector<engine::Collider2D*> found;
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const engine::Vector2 c = centres[i++ % k_queryCount];
+        if (moveOne) boxes[i % k_boxCount]->SetPosition({c.y, c.x, 0.0f});
+        hits += engine::Physics2D::OverlapCircleAll(c, k_circleRadius, engine::Layers::k_all, found);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["hits_per_query"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void CircleOverlapBox2D(benchmark::State& state, bool moveOne) {
+    b2World world(b2Vec2(0.0f, 0.0f));
+    std::vector<b2Body*> bodies;
+    for (const BoxSpec& b : ScatteredBoxes()) {
+        b2BodyDef def;
+        def.position.Set(b.centre.x, b.centre.y);
+        def.angle = b.angle * engine::k_deg2Rad;
+        b2PolygonShape shape;
+        shape.SetAsBox(b.size.x * 0.5f, b.size.y * 0.5f);
+        bodies.push_back(world.CreateBody(&def));
+        bodies.back()->CreateFixture(&shape, 0.0f);
+    }
+    struct Query : b2QueryCallback {
+        b2CircleShape circle;
+        b2Transform at;
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) found.push_back(f);
+            return true;
+        }
+    } query;
+    query.circle.m_radius = k_circleRadius;
+    const auto centres = CircleCentres();
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const engine::Vector2 c = centres[i++ % k_queryCount];
+        if (moveOne) {
+            b2Body* body = bodies[i % k_boxCount];
+            body->SetTransform(b2Vec2(c.y, c.x), body->GetAngle());
+        }
+        query.found.clear();
+        query.at.Set(b2Vec2(c.x, c.y), 0.0f);
+        b2AABB box;
+        box.lowerBound.Set(c.x - k_circleRadius, c.y - k_circleRadius);
+        box.upperBound.Set(c.x + k_circleRadius, c.y + k_circleRadius);
+        world.QueryAABB(&query, box);
+        hits += query.found.size();
+        benchmark::DoNotOptimize(query.found.data());
+    }
+    state.counters["hits_per_query"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void BoxCastOrvane(benchmark::State& state, bool longCasts) {
+    engine::Engine engine;
+    engine::Scene& scene = engine::SceneManager::CreateScene("Bench");
+    engine::SceneObject& o = scene.CreateObject("Walls");
+    o.AddComponent<BenchTileGrid>().Cells = RandomCells();
+    o.AddComponent<engine::TilemapCollider2D>();
+    const auto casts = Casts(longCasts);
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const CastSpec& c = casts[i++ % k_queryCount];
+        const auto hit = engine::Physics2D::BoxCast(c.origin, {k_castBox, k_castBox}, 0.0f, c.direction, c.distance);
+        hits += hit ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void BoxCastBox2D(benchmark::State& state, bool longCasts) {
+    b2World world(b2Vec2(0.0f, 0.0f));
+    b2BodyDef def;
+    b2Body* walls = world.CreateBody(&def);
+    const auto cells = RandomCells();
+    for (int y = 0; y < k_gridSize; ++y)
+        for (int x = 0; x < k_gridSize; ++x) {
+            if (!cells[x + y * k_gridSize]) continue;
+            b2PolygonShape cell;
+            cell.SetAsBox(0.5f, 0.5f, b2Vec2(x + 0.5f, y + 0.5f), 0.0f);
+            walls->CreateFixture(&cell, 0.0f);
+        }
+    struct Query : b2QueryCallback {
+        b2ShapeCastInput input;
+        float best = 1.0f;
+        bool hit = false;
+        bool ReportFixture(b2Fixture* f) override {
+            input.proxyA.Set(f->GetShape(), 0);
+            input.transformA = f->GetBody()->GetTransform();
+            b2ShapeCastOutput out;
+            if (b2ShapeCast(&out, &input) && out.lambda < best) {
+                best = out.lambda;
+                hit = true;
+            }
+            return true;
+        }
+    } query;
+    b2PolygonShape mover;
+    mover.SetAsBox(k_castBox * 0.5f, k_castBox * 0.5f);
+    const auto casts = Casts(longCasts);
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const CastSpec& c = casts[i++ % k_queryCount];
+        const b2Vec2 travel(c.direction.x * c.distance, c.direction.y * c.distance);
+        query.input.proxyB.Set(&mover, 0);
+        query.input.transformB.Set(b2Vec2(c.origin.x, c.origin.y), 0.0f);
+        query.input.translationB = travel;
+        query.best = 1.0f;
+        query.hit = false;
+        const float h = k_castBox * 0.5f;
+        b2AABB swept;
+        swept.lowerBound.Set(std::min(c.origin.x, c.origin.x + travel.x) - h, std::min(c.origin.y, c.origin.y + travel.y) - h);
+        swept.upperBound.Set(std::max(c.origin.x, c.origin.x + travel.x) + h, std::max(c.origin.y, c.origin.y + travel.y) + h);
+        world.QueryAABB(&query, swept);
+        hits += query.hit ? 1 : 0;
+        benchmark::DoNotOptimize(query.best);
+    }
+    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(CircleOverlapOrvane, Still, false);
+BENCHMARK_CAPTURE(CircleOverlapBox2D, Still, false);
+BENCHMARK_CAPTURE(CircleOverlapOrvane, AfterMove, true);
+BENCHMARK_CAPTURE(CircleOverlapBox2D, AfterMove, true);
+BENCHMARK_CAPTURE(BoxCastOrvane, Short, false);
+BENCHMARK_CAPTURE(BoxCastBox2D, Short, false);
+BENCHMARK_CAPTURE(BoxCastOrvane, Long, true);
+BENCHMARK_CAPTURE(BoxCastBox2D, Long, true);

@@ -1,0 +1,51 @@
+#pragma once
+// What an animation track can drive, by name. Built in:
+//   "sprite"    sprite of the target's SpriteRenderer (keys: "sheet#sprite" names), stepped
+//   "color"     its colour, [r, g, b, a]
+//   "alpha"     its colour's alpha
+//   "visible"   whether it is enabled (true / false), stepped
+//   "scale"     the target's local scale, [x, y] (z kept)
+//   "position"  the target's local position, [x, y] (z kept)
+//   "offset"    added to the local position the target had when the animator bound it, [x, y]
+//   "rotation"  the target's local rotation, degrees
+//   "active"    whether the target object is active, stepped
+// Other modules add theirs (an interface image's colour, say) with Register.
+
+#include "engine/render/Sprite.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+
+enum class AnimationValueKind { Number, Bool, Sprite };
+
+struct AnimationValue {
+    std::array<float, 4> v{};  // numbers (the property's component count of them)
+    bool b = false;
+    std::shared_ptr<const Sprite> sprite;
+};
+
+struct AnimationProperty {
+    AnimationValueKind kind = AnimationValueKind::Number;
+    int components = 1;     // numbers per key for Number properties
+    bool additive = false;  // keys add to the bound (rest) value
+    // Whether the object carries what the property drives.
+    std::function<bool(SceneObject&)> supports;
+    std::function<AnimationValue(SceneObject&)> get;
+    std::function<void(SceneObject&, const AnimationValue&)> set;
+};
+
+class AnimationProperties {
+public:
+    static void Register(std::string name, AnimationProperty property);
+    // nullptr for an unknown name.
+    static const AnimationProperty* Find(std::string_view name);
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/assets/FieldReader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+uint64_t NextSeed() {
+    static uint64_t seed = 0x9E3779B97F4A7C15ull;
+    seed += 0x9E3779B97F4A7C15ull;
+    return seed;
+}
+}  // namespace
+
+template <>
+struct EnumNames<ParticleSpace> {
+    static constexpr EnumName<ParticleSpace> k_names[] = {{"World", ParticleSpace::World}, {"Local", ParticleSpace::Local}};
+};
+
+namespace {
+void ReadRange(const FieldReader& fields, std::string_view name, MinMaxFloat& out) {
+    const FieldReader::Json* v = fields.ReadJson(name);
+    if (!v) return;
+    if (v->is_number()) {
+        out = MinMaxFloat(v->get<float>());
+    } else if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
+        out = MinMaxFloat((*v)[0].get<float>(), (*v)[1].get<float>());
+        if (out.max < out.min) fields.Fail(name, "the maximum is below the minimum");
+    } else {
+        fields.Fail(name, "expected a number or [min, max]");
+    }
+}
+}  // namespace
+
+void ParticleBurst::LoadFields(const FieldReader& fields) {
+    fields.ReadRequired("time", time);
+    fields.ReadRequired("count", count);
+    if (count < 0) fields.Fail("count", "must not be negative");
+}
+
+ParticleSystem::ParticleSystem() : m_rng(NextSeed()) {}
+
+void ParticleSystem::LoadFields(const FieldReader& fields) {
+    fields.Read("looping", Looping);
+    fields.Read("duration", Duration);
+    ReadRange(fields, "startLifetime", StartLifetime);
+    ReadRange(fields, "startSpeed", StartSpeed);
+    ReadRange(fields, "startSize", StartSize);
+    fields.Read("startColor", StartColor);
+    fields.Read("colorOverLifeStart", ColorOverLifeStart);
+    fields.Read("colorOverLifeEnd", ColorOverLifeEnd);
+    fields.Read("endSizeMultiplier", EndSizeMultiplier);
+    fields.Read("emissionRate", EmissionRate);
+    fields.Read("bursts", Bursts);
+    fields.Read("maxParticles", MaxParticles);
+    fields.Read("shapeRadius", ShapeRadius);
+    fields.Read("coneAngle", ConeAngle);
+    fields.Read("gravity", Gravity);
+    fields.Read("useUnscaledTime", UseUnscaledTime);
+    fields.Read("playOnAwake", PlayOnAwake);
+    fields.Read("simulationSpace", SimulationSpace);
+    ReadSpriteField(fields, "sprite", ParticleSprite);
+    LoadRendererFields(fields);
+    if (Duration < 0.0f) fields.Fail("duration", "must not be negative");
+    if (EmissionRate < 0.0f) fields.Fail("emissionRate", "must not be negative");
+    if (MaxParticles < 0) fields.Fail("maxParticles", "must not be negative");
+}
+
+float ParticleSystem::Draw01() {
+    // xorshift64*: small, fast and the same everywhere.
+    m_rng ^= m_rng >> 12;
+    m_rng ^= m_rng << 25;
+    m_rng ^= m_rng >> 27;
+    return static_cast<float>((m_rng * 0x2545F4914F6CDD1Dull) >> 40) / static_cast<float>(1u << 24);
+}
+
+void ParticleSystem::Play() {
+    m_playing = true;
+    m_emitting = true;
+    m_cycleTime = 0.0f;
+    m_emitDebt = 0.0f;
+    for (const auto& b : Bursts)
+        if (b.time <= 0.0f) Emit(b.count);
+}
+
+void ParticleSystem::Stop(bool clear) {
+    m_emitting = false;
+    if (clear) m_particles.clear();
+    m_playing = !m_particles.empty();
+}
+
+void ParticleSystem::Clear() {
+    m_particles.clear();
+    if (!m_emitting) m_playing = false;
+}
+
+Vector2 ParticleSystem::ToWorld(Vector2 p) const {
+    return SimulationSpace == ParticleSpace::Local ? GetTransform().TransformPoint(p) : p;
+}
+
+void ParticleSystem::Emit(int count) {
+    const Transform& t = GetTransform();
+    const float rotation = t.Rotation();
+    for (int i = 0; i < count && static_cast<int>(m_particles.size()) < MaxParticles; ++i) {
+        Particle p;
+        const float angle = (rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
+        const Vector2 dir{std::cos(angle), std::sin(angle)};
+        const float r = ShapeRadius * std::sqrt(Draw01());
+        const float a = Draw01() * 2.0f * k_pi;
+        const Vector2 offset{std::cos(a) * r, std::sin(a) * r};
+        p.position = SimulationSpace == ParticleSpace::World ? t.Position().XY() + offset : offset;
+        p.velocity = dir * Draw(StartSpeed);
+        p.lifetime = std::max(1e-3f, Draw(StartLifetime));
+        p.size = Draw(StartSize);
+        m_particles.push_back(p);
+    }
+    if (!m_particles.empty()) m_playing = true;
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0.0f) return;
+    for (auto& p : m_particles) {
+        p.age += dt;
+        p.velocity += Gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+                      m_particles.end());
+    if (m_emitting) {
+        const float before = m_cycleTime;
+        m_cycleTime += dt;
+        for (const auto& b : Bursts)
+            if (b.time > before && b.time <= m_cycleTime) Emit(b.count);
+        m_emitDebt += EmissionRate * dt;
+        const int n = static_cast<int>(m_emitDebt);
+        m_emitDebt -= static_cast<float>(n);
+        Emit(n);
+        if (m_cycleTime >= Duration) {
+            if (Looping && Duration > 0.0f) {
+                m_cycleTime = std::fmod(m_cycleTime, Duration);
+                for (const auto& b : Bursts)
+                    if (b.time <= m_cycleTime) Emit(b.count);
+            } else {
+                m_emitting = false;
+            }
+        }
+    }
+    if (!m_emitting && m_particles.empty()) m_playing = false;
+}
+
+void ParticleSystem::OnFrame() { Simulate(UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+
+void ParticleSystem::OnRendererEnabled() {
+    if (PlayOnAwake) Play();
+}
+
+void ParticleSystem::OnRendererDisabled() {
+    m_particles.clear();
+    m_emitting = false;
+    m_playing = false;
+}
+
+Bounds ParticleSystem::WorldBounds() const {
+    const Vector3 pos = GetTransform().Position();
+    Bounds b = Bounds::FromPoint(pos);
+    for (const auto& p : m_particles) {
+        const Vector2 w = ToWorld(p.position);
+        const float h = p.size * std::max(1.0f, EndSizeMultiplier) * 0.5f;
+        b.Encapsulate({w.x - h, w.y - h, pos.z});
+        b.Encapsulate({w.x + h, w.y + h, pos.z});
+    }
+    return b;
+}
+
+void ParticleSystem::BuildDraw(FrameBuilder& frame) const {
+    const auto texture = ParticleSprite ? ParticleSprite->GetTexture() : Texture::WhitePixel();
+    Vector2 uv0{0.0f, 1.0f}, uv1{1.0f, 0.0f};
+    if (ParticleSprite) {
+        const PixelRect r = ParticleSprite->Rect();
+        const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+        uv0 = {r.x / tw, (r.y + r.height) / th};
+        uv1 = {(r.x + r.width) / tw, r.y / th};
+    }
+    for (const auto& p : m_particles) {
+        const float life = p.age / p.lifetime;
+        const Color c = MultiplyColors(StartColor, LerpColor(ColorOverLifeStart, ColorOverLifeEnd, life));
+        if (c.a <= 0.0f) continue;
+        const float h = p.size * (1.0f + (EndSizeMultiplier - 1.0f) * life) * 0.5f;
+        const Vector2 w = ToWorld(p.position);
+        frame.AddQuad(texture, {Vector2{w.x - h, w.y - h}, Vector2{w.x + h, w.y - h}, Vector2{w.x + h, w.y + h}, Vector2{w.x - h, w.y + h}},
+                      uv0, uv1, c);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/SortingLayers.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct State {
+    RenderMode mode = RenderMode::None;
+    std::unique_ptr<RenderBackend> backend;
+    Vector2Int nullSize{Renderer::k_defaultWidth, Renderer::k_defaultHeight};
+    // In enable order, which breaks sorting ties.
+    std::vector<RendererComponent*> renderers;
+    FrameList lastFrame;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+struct SortItem {
+    int layer;
+    int order;
+    float z;
+    uint64_t sequence;
+    const RendererComponent* renderer;
+};
+
+void BuildFrame(FrameList& frame) {
+    State& s = S();
+    frame.Clear();
+    const Vector2Int size = Renderer::ScreenSize();
+    frame.width = size.x;
+    frame.height = size.y;
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        frame.clearColor = Color::Black();
+        return;
+    }
+    frame.clearColor = camera->BackgroundColor();
+    const Bounds view = camera->ViewBounds();
+
+    std::vector<SortItem> items;
+    items.reserve(s.renderers.size());
+    for (const RendererComponent* r : s.renderers) {
+        const Bounds b = r->WorldBounds();
+        if (!view.Intersects(b)) {
+            ++frame.stats.renderersCulled;
+            continue;
+        }
+        const int layer = std::max(0, SortingLayers::IndexOf(r->SortingLayerName()));
+        items.push_back({layer, r->SortingOrder(), b.Center().z, r->EnableSequence(), r});
+    }
+    // Farther (larger z, the camera looks along +z) first within the same layer and order.
+    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+    frame.stats.renderersVisible = static_cast<int>(items.size());
+
+    const Rect viewRect{view.min.x, view.min.y, view.max.x - view.min.x, view.max.y - view.min.y};
+    FrameBuilder builder(frame, camera->WorldToPixelMatrix(), viewRect,
+                         static_cast<float>(size.y) / (2.0f * camera->OrthographicSize()));
+    for (const SortItem& item : items) item.renderer->BuildDraw(builder);
+    frame.stats.drawCalls = static_cast<int>(frame.commands.size());
+}
+
+void InstallBackend(RenderMode mode, std::unique_ptr<RenderBackend> backend) {
+    Renderer::Shutdown();
+    State& s = S();
+    s.mode = mode;
+    s.backend = std::move(backend);
+}
+
+}  // namespace
+
+bool NullBackend::SaveScreenshot(const std::string& path) {
+    Log::Error("cannot save screenshot '{}': the headless renderer draws nothing (use the offscreen mode)", path);
+    return false;
+}
+
+Color32 NullBackend::ReadPixel(int, int) const {
+    throw std::logic_error("the headless renderer has no pixels to read (use the offscreen mode)");
+}
+
+void Renderer::InitNull(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("the screen size must be positive");
+    InstallBackend(RenderMode::Null, std::make_unique<NullBackend>(width, height));
+}
+
+SDL_Window* Renderer::InitWindow(int width, int height, const std::string& title) {
+    SDL_Window* window = nullptr;
+    auto backend = CreateSdlWindowBackend(width, height, title, window);
+    InstallBackend(RenderMode::Window, std::move(backend));
+    return window;
+}
+
+void Renderer::InitOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("the screen size must be positive");
+    InstallBackend(RenderMode::Offscreen, CreateSdlOffscreenBackend(width, height));
+}
+
+void Renderer::Shutdown() {
+    State& s = S();
+    s.backend.reset();
+    s.mode = RenderMode::None;
+    s.lastFrame.Clear();
+}
+
+RenderMode Renderer::Mode() { return S().mode; }
+
+Vector2Int Renderer::ScreenSize() {
+    const State& s = S();
+    return s.backend ? s.backend->OutputSize() : s.nullSize;
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("the screen size must be positive");
+    State& s = S();
+    s.nullSize = {width, height};
+    if (auto* null = dynamic_cast<NullBackend*>(s.backend.get())) null->SetSize({width, height});
+}
+
+void Renderer::RenderFrame() {
+    State& s = S();
+    BuildFrame(s.lastFrame);
+    if (!s.backend) return;
+    s.backend->Execute(s.lastFrame);
+    if (s.mode == RenderMode::Window) s.backend->Present();
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    State& s = S();
+    if (!s.backend) {
+        Log::Error("cannot save screenshot '{}': the renderer is not initialised", path);
+        return false;
+    }
+    BuildFrame(s.lastFrame);
+    s.backend->Execute(s.lastFrame);
+    return s.backend->SaveScreenshot(path);
+}
+
+Color32 Renderer::ReadPixel(int x, int y) {
+    State& s = S();
+    if (!s.backend || !s.backend->DrawsPixels()) throw std::logic_error("this renderer mode has no pixels to read");
+    const Vector2Int size = s.backend->OutputSize();
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y) throw std::out_of_range("pixel outside the screen");
+    return s.backend->ReadPixel(x, size.y - 1 - y);
+}
+
+const FrameList& Renderer::LastFrame() { return S().lastFrame; }
+
+void Renderer::Register(RendererComponent* renderer) {
+    auto& list = S().renderers;
+    if (std::find(list.begin(), list.end(), renderer) == list.end()) list.push_back(renderer);
+}
+
+void Renderer::Unregister(RendererComponent* renderer) {
+    auto& list = S().renderers;
+    list.erase(std::remove(list.begin(), list.end(), renderer), list.end());
+}
+
+void Renderer::ForgetOwner(uint64_t renderId) {
+    if (S().backend) S().backend->ForgetOwner(renderId);
+}
+
+}  // namespace engine

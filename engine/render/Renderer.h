@@ -1,0 +1,69 @@
+#pragma once
+// The rendering facade the application drives. One renderer exists at a time, in one of three modes:
+//   InitNull(w, h)            headless: every renderer keeps its state, nothing is drawn; the screen
+//                             size only serves the cameras' conversions
+//   InitWindow(w, h, title)   an SDL window with a hardware-accelerated renderer (software fallback)
+//   InitOffscreen(w, h)       SDL's software renderer onto a memory surface: screenshots and pixel
+//                             tests without any display
+// The application's Render stage hook calls RenderFrame() once per engine frame: it builds the draw
+// list from the main camera and, in the SDL modes, draws it (and presents it in window mode); in the
+// null mode it only builds the list, which tests can read.
+//
+// Pixel reads use the cameras' screen space: origin at the bottom-left corner, y up.
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+#include "engine/render/RenderFrame.h"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class RendererComponent;
+
+enum class RenderMode { None, Null, Window, Offscreen };
+
+class Renderer {
+public:
+    static constexpr int k_defaultWidth = 1280;
+    static constexpr int k_defaultHeight = 720;
+
+    static void InitNull(int width = k_defaultWidth, int height = k_defaultHeight);
+    // Returns the window for the application's event loop; throws std::runtime_error when SDL cannot
+    // open one.
+    static SDL_Window* InitWindow(int width, int height, const std::string& title);
+    // Throws std::runtime_error when SDL cannot make the surface or the renderer.
+    static void InitOffscreen(int width, int height);
+    static void Shutdown();
+
+    static RenderMode Mode();
+    static bool IsInitialized() { return Mode() != RenderMode::None; }
+    // The output size in pixels; the default size before any initialisation.
+    static Vector2Int ScreenSize();
+    // The null mode's screen size (a window resize comes from SDL on its own).
+    static void SetScreenSize(int width, int height);
+
+    // Builds the frame from the main camera and draws it (window mode: also presents it).
+    static void RenderFrame();
+    // Draws a fresh frame and writes it as a PNG. False, with the reason in the log, when the mode
+    // draws nothing (None, Null) or the file cannot be written.
+    [[nodiscard]] static bool SaveScreenshot(const std::string& path);
+    // A pixel of the last frame drawn. Throws std::logic_error in the modes that draw nothing and
+    // std::out_of_range outside the screen.
+    static Color32 ReadPixel(int x, int y);
+
+    // The draw list of the last RenderFrame, with its statistics.
+    static const FrameList& LastFrame();
+    static const FrameStats& LastFrameStats() { return LastFrame().stats; }
+
+    // Renderer components join and leave the frame here (their enable and disable callbacks).
+    static void Register(RendererComponent* renderer);
+    static void Unregister(RendererComponent* renderer);
+    // Drops what the backend cached for a renderer that went away (tilemap chunks).
+    static void ForgetOwner(uint64_t renderId);
+};
+
+}  // namespace engine

@@ -1,0 +1,540 @@
+// The SDL backend: draws a frame's list with SDL_Renderer, into a window (hardware accelerated when
+// the platform allows) or onto a memory surface with the software renderer, which needs no display.
+//
+// Material looks without shaders: every texture gets, on first need, a white silhouette and a
+// greyscale copy made from its pixels; a hit flash draws the silhouette over the sprite, grey draws
+// the greyscale copy, burnt darkens through the vertex colour.
+//
+// Tilemap chunks are drawn once into target textures and reused until their version changes.
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Tilemap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* k_fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int k_textCacheFrames = 120;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+
+// Burnt: a dark, slightly warm tone.
+Color32 Burn(Color32 c, float burnt) {
+    auto k = [&](uint8_t v, float f) { return static_cast<uint8_t>(std::lround(v * (1.0f - f * burnt))); };
+    return {k(c.r, 0.62f), k(c.g, 0.7f), k(c.b, 0.74f), c.a};
+}
+
+class SdlBackend final : public RenderBackend {
+public:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
+        : m_window(window), m_renderer(renderer), m_surface(surface) {
+        m_targets = SDL_RenderTargetSupported(m_renderer) == SDL_TRUE;
+    }
+    ~SdlBackend() override {
+        for (auto& [id, t] : m_textures) FreeEntry(t);
+        for (auto& [key, c] : m_chunks) SDL_DestroyTexture(c.texture);
+        for (auto& [key, t] : m_texts) SDL_DestroyTexture(t.texture);
+        for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
+        if (m_ttf) TTF_Quit();
+        SDL_DestroyRenderer(m_renderer);
+        if (m_surface) SDL_FreeSurface(m_surface);
+        if (m_window) {
+            SDL_DestroyWindow(m_window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    Vector2Int OutputSize() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        return {w, h};
+    }
+    bool DrawsPixels() const override { return true; }
+
+    void Execute(FrameList& frame) override;
+    void Present() override { SDL_RenderPresent(m_renderer); }
+    bool SaveScreenshot(const std::string& path) override;
+    Color32 ReadPixel(int x, int y) const override;
+    void ForgetOwner(uint64_t id) override {
+        for (auto it = m_chunks.begin(); it != m_chunks.end();) {
+            if (it->first.first == id) {
+                SDL_DestroyTexture(it->second.texture);
+                it = m_chunks.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    struct TextureEntry {
+        std::weak_ptr<const Texture> owner;
+        SurfacePtr pixels;
+        SDL_Texture* base = nullptr;
+        SDL_Texture* white = nullptr;
+        SDL_Texture* grey = nullptr;
+        bool failed = false;
+    };
+    struct ChunkEntry {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        int64_t lastUsed = 0;
+    };
+    enum class Variant { Base, White, Grey };
+
+    static void FreeEntry(TextureEntry& t) {
+        if (t.base) SDL_DestroyTexture(t.base);
+        if (t.white) SDL_DestroyTexture(t.white);
+        if (t.grey) SDL_DestroyTexture(t.grey);
+        t = TextureEntry{};
+    }
+    TextureEntry* Entry(const std::shared_ptr<const Texture>& texture);
+    SDL_Texture* Get(const std::shared_ptr<const Texture>& texture, Variant variant);
+    SDL_Texture* MakeVariant(const TextureEntry& e, Variant variant, FilterMode filter);
+    void DrawGeometry(const FrameList& frame, const DrawCommand& cmd);
+    void DrawChunk(FrameList& frame, const DrawCommand& cmd);
+    bool RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEntry& entry);
+    void DrawText(const DrawCommand& cmd);
+    TTF_Font* Font(int pixelSize);
+    void PruneTextures();
+
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    SDL_Surface* m_surface;
+    bool m_targets = false;
+    bool m_ttf = false;
+    bool m_fontFailed = false;
+    int64_t m_frame = 0;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<SDL_Vertex> m_scratch;
+    std::unordered_map<uint64_t, TextureEntry> m_textures;
+    std::map<std::pair<uint64_t, std::pair<int32_t, int32_t>>, ChunkEntry> m_chunks;
+    std::map<std::pair<std::string, int>, TextEntry> m_texts;
+    std::map<int, TTF_Font*> m_fonts;
+};
+
+SdlBackend::TextureEntry* SdlBackend::Entry(const std::shared_ptr<const Texture>& texture) {
+    auto [it, fresh] = m_textures.try_emplace(texture->Id());
+    TextureEntry& e = it->second;
+    if (!fresh) return e.failed ? nullptr : &e;
+    e.owner = texture;
+    SDL_Surface* loaded = nullptr;
+    if (texture->HasPixels()) {
+        loaded = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(texture->Pixels().data()), texture->Width(),
+                                                    texture->Height(), 32, texture->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    } else {
+        loaded = IMG_Load(texture->Path().c_str());
+        if (!loaded) {
+            Log::Error("{}: cannot load the picture: {}", texture->Path(), IMG_GetError());
+            e.failed = true;
+            return nullptr;
+        }
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Error("{}: cannot convert the picture: {}", texture->Name(), SDL_GetError());
+        e.failed = true;
+        return nullptr;
+    }
+    if (rgba->w != texture->Width() || rgba->h != texture->Height()) {
+        Log::Error("{}: the picture is {}x{} but its sheet declares {}x{}", texture->Path(), rgba->w, rgba->h,
+                   texture->Width(), texture->Height());
+        e.failed = true;
+        return nullptr;
+    }
+    e.pixels = std::move(rgba);
+    return &e;
+}
+
+SDL_Texture* SdlBackend::MakeVariant(const TextureEntry& e, Variant variant, FilterMode filter) {
+    SurfacePtr copy(SDL_DuplicateSurface(e.pixels.get()));
+    if (!copy) return nullptr;
+    if (variant != Variant::Base) {
+        auto* px = static_cast<uint8_t*>(copy->pixels);
+        for (int y = 0; y < copy->h; ++y) {
+            uint8_t* row = px + y * copy->pitch;
+            for (int x = 0; x < copy->w; ++x) {
+                uint8_t* p = row + x * 4;
+                if (variant == Variant::White) {
+                    p[0] = p[1] = p[2] = 255;
+                } else {
+                    const auto l = static_cast<uint8_t>(std::lround(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]));
+                    p[0] = p[1] = p[2] = l;
+                }
+            }
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, copy.get());
+    if (!t) {
+        Log::Error("cannot make a texture: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return t;
+}
+
+SDL_Texture* SdlBackend::Get(const std::shared_ptr<const Texture>& texture, Variant variant) {
+    TextureEntry* e = Entry(texture);
+    if (!e) return nullptr;
+    SDL_Texture*& slot = variant == Variant::Base ? e->base : (variant == Variant::White ? e->white : e->grey);
+    if (!slot) slot = MakeVariant(*e, variant, texture->Filter());
+    return slot;
+}
+
+void SdlBackend::PruneTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second.owner.expired()) {
+            FreeEntry(it->second);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_texts.begin(); it != m_texts.end();) {
+        if (m_frame - it->second.lastUsed > k_textCacheFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlBackend::Execute(FrameList& frame) {
+    ++m_frame;
+    if (m_frame % 60 == 0) PruneTextures();
+    const Color32 clear = ToColor32(frame.clearColor);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+
+    m_vertices.resize(frame.vertices.size());
+    for (size_t i = 0; i < frame.vertices.size(); ++i) {
+        const DrawVertex& v = frame.vertices[i];
+        m_vertices[i] = SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {v.u, v.v}};
+    }
+    for (const DrawCommand& cmd : frame.commands) {
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Geometry: DrawGeometry(frame, cmd); break;
+            case DrawCommand::Kind::TilemapChunk: DrawChunk(frame, cmd); break;
+            case DrawCommand::Kind::Text: DrawText(cmd); break;
+        }
+    }
+}
+
+void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
+    if (cmd.indexCount == 0) return;
+    const int* indices = frame.indices.data() + cmd.firstIndex;
+    const int count = static_cast<int>(cmd.indexCount);
+    if (!cmd.texture) {
+        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), indices, count);
+        return;
+    }
+    const MaterialEffect& fx = cmd.effect;
+    auto pass = [&](Variant variant, auto&& recolour) {
+        SDL_Texture* t = Get(cmd.texture, variant);
+        if (!t) return;
+        if (!recolour) {
+            SDL_RenderGeometry(m_renderer, t, m_vertices.data(), static_cast<int>(m_vertices.size()), indices, count);
+            return;
+        }
+        m_scratch.clear();
+        m_scratch.reserve(cmd.indexCount);
+        for (int i = 0; i < count; ++i) {
+            SDL_Vertex v = m_vertices[indices[i]];
+            v.color = recolour(v.color);
+            m_scratch.push_back(v);
+        }
+        SDL_RenderGeometry(m_renderer, t, m_scratch.data(), static_cast<int>(m_scratch.size()), nullptr, 0);
+    };
+    using Recolour = std::function<SDL_Color(SDL_Color)>;
+    if (fx.None()) {
+        pass(Variant::Base, Recolour{});
+        return;
+    }
+    auto burn = [&](SDL_Color c) {
+        const Color32 b = Burn({c.r, c.g, c.b, c.a}, fx.burnt);
+        return SDL_Color{b.r, b.g, b.b, b.a};
+    };
+    if (fx.hit < 1.0f) {
+        if (fx.grey < 1.0f) pass(Variant::Base, fx.burnt > 0.0f ? Recolour(burn) : Recolour{});
+        if (fx.grey > 0.0f)
+            pass(Variant::Grey, Recolour([&](SDL_Color c) {
+                     SDL_Color b = fx.burnt > 0.0f ? burn(c) : c;
+                     if (fx.grey < 1.0f) b.a = static_cast<uint8_t>(std::lround(b.a * fx.grey));
+                     return b;
+                 }));
+    }
+    if (fx.hit > 0.0f)
+        pass(Variant::White, Recolour([&](SDL_Color c) {
+                 return SDL_Color{255, 255, 255, static_cast<uint8_t>(std::lround(c.a * fx.hit))};
+             }));
+}
+
+bool SdlBackend::RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEntry& entry) {
+    // The chunk's density is the finest of its sprites', within reason; never coarse, since the
+    // software rasteriser can be a texel off at the screen's edges.
+    float ppu = 32.0f;
+    tilemap.ForEachCachedCell(chunk, [&](Vector2Int, const Tilemap::Cell& c) { ppu = std::max(ppu, c.sprite->PixelsPerUnit()); });
+    const int cellPixels = static_cast<int>(std::min(ppu, 64.0f));
+    const int side = cellPixels * Tilemap::k_chunkSize;
+    if (entry.texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+        if (w != side) {
+            SDL_DestroyTexture(entry.texture);
+            entry.texture = nullptr;
+        }
+    }
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side);
+        if (!entry.texture) return false;
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, entry.texture) != 0) return false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+
+    // Cached tiles stay inside their cells and never overlap, so they are copied without blending:
+    // the chunk keeps straight (not premultiplied) alpha and blends like any sprite when drawn.
+    std::map<uint64_t, std::pair<std::shared_ptr<const Texture>, std::vector<SDL_Vertex>>> batches;
+    const float cp = static_cast<float>(cellPixels);
+    tilemap.ForEachCachedCell(chunk, [&](Vector2Int cell, const Tilemap::Cell& c) {
+        const Sprite& s = *c.sprite;
+        const Rect r = s.LocalRect();
+        const float lx = static_cast<float>(cell.x - chunk.x * Tilemap::k_chunkSize);
+        const float ly = static_cast<float>(cell.y - chunk.y * Tilemap::k_chunkSize);
+        const float cx = (lx + 0.5f) * cp;
+        const float cy = (Tilemap::k_chunkSize - ly - 0.5f) * cp;
+        const float x0 = cx + r.x * cp, x1 = cx + (r.x + r.width) * cp;
+        const float y0 = cy - (r.y + r.height) * cp, y1 = cy - r.y * cp;
+        const auto& tex = s.GetTexture();
+        const PixelRect pr = s.Rect();
+        const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
+        const float u0 = pr.x / tw, u1 = (pr.x + pr.width) / tw, v0 = pr.y / th, v1 = (pr.y + pr.height) / th;
+        const SDL_Color col = ToSdl(ToColor32(c.color));
+        auto& batch = batches[tex->Id()];
+        batch.first = tex;
+        const SDL_Vertex q[6] = {{{x0, y0}, col, {u0, v0}}, {{x1, y0}, col, {u1, v0}}, {{x1, y1}, col, {u1, v1}},
+                                 {{x0, y0}, col, {u0, v0}}, {{x1, y1}, col, {u1, v1}}, {{x0, y1}, col, {u0, v1}}};
+        batch.second.insert(batch.second.end(), q, q + 6);
+    });
+    for (auto& [id, batch] : batches) {
+        SDL_Texture* t = Get(batch.first, Variant::Base);
+        if (!t) continue;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(m_renderer, t, batch.second.data(), static_cast<int>(batch.second.size()), nullptr, 0);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(m_renderer, previous);
+    entry.version = tilemap.ChunkVersion(chunk);
+    return true;
+}
+
+void SdlBackend::DrawChunk(FrameList& frame, const DrawCommand& cmd) {
+    if (!cmd.tilemap) return;
+    const auto key = std::make_pair(cmd.ownerId, std::make_pair(cmd.chunk.x, cmd.chunk.y));
+    ChunkEntry& entry = m_chunks[key];
+    bool ok = m_targets;
+    if (ok && (!entry.texture || entry.version != cmd.chunkVersion)) {
+        ok = RebuildChunk(*cmd.tilemap, cmd.chunk, entry);
+        if (ok) ++frame.stats.chunkRebuilds;
+    }
+    if (ok) {
+        SDL_RenderGeometry(m_renderer, entry.texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                           frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+        return;
+    }
+    // Without render targets: draw the chunk's tiles one by one.
+    // The screen mapping of chunk-local cell units, recovered from the quad's corners and texture points.
+    const float k = static_cast<float>(Tilemap::k_chunkSize);
+    const DrawVertex* v = &frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex])];
+    const DrawVertex& br = frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex + 1])];
+    const DrawVertex& tl = frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex + 5])];
+    const float spanX = (br.u - v->u) * k, spanY = (v->v - tl.v) * k;
+    if (spanX <= 0.0f || spanY <= 0.0f) return;
+    const Vector2 ex = Vector2{br.x - v->x, br.y - v->y} / spanX;
+    const Vector2 ey = Vector2{tl.x - v->x, tl.y - v->y} / spanY;
+    const Vector2 origin = Vector2{v->x, v->y} - ex * (v->u * k) - ey * ((1.0f - v->v) * k);
+    cmd.tilemap->ForEachCachedCell(cmd.chunk, [&](Vector2Int cell, const Tilemap::Cell& c) {
+        const Rect r = c.sprite->LocalRect();
+        const Vector2 centre{cell.x - cmd.chunk.x * Tilemap::k_chunkSize + 0.5f, cell.y - cmd.chunk.y * Tilemap::k_chunkSize + 0.5f};
+        auto at = [&](float x, float y) {
+            const Vector2 p = origin + ex * (centre.x + x) + ey * (centre.y + y);
+            return SDL_FPoint{p.x, p.y};
+        };
+        const auto& tex = c.sprite->GetTexture();
+        const PixelRect pr = c.sprite->Rect();
+        const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
+        const float u0 = pr.x / tw, u1 = (pr.x + pr.width) / tw, v0 = pr.y / th, v1 = (pr.y + pr.height) / th;
+        const SDL_Color col = ToSdl(ToColor32(MultiplyColors(c.color, FromColor32(v->color))));
+        const SDL_Vertex q[6] = {{at(r.x, r.y), col, {u0, v1}}, {at(r.x + r.width, r.y), col, {u1, v1}},
+                                 {at(r.x + r.width, r.y + r.height), col, {u1, v0}}, {at(r.x, r.y), col, {u0, v1}},
+                                 {at(r.x + r.width, r.y + r.height), col, {u1, v0}}, {at(r.x, r.y + r.height), col, {u0, v0}}};
+        if (SDL_Texture* t = Get(tex, Variant::Base)) SDL_RenderGeometry(m_renderer, t, q, 6, nullptr, 0);
+    });
+}
+
+TTF_Font* SdlBackend::Font(int pixelSize) {
+    if (m_fontFailed) return nullptr;
+    if (!m_ttf) {
+        if (TTF_Init() != 0) {
+            Log::Error("cannot start the font renderer: {}", TTF_GetError());
+            m_fontFailed = true;
+            return nullptr;
+        }
+        m_ttf = true;
+    }
+    if (auto it = m_fonts.find(pixelSize); it != m_fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(k_fontPath, pixelSize);
+    if (!font) {
+        Log::Error("{}: cannot open the font: {}", k_fontPath, TTF_GetError());
+        m_fontFailed = true;
+        return nullptr;
+    }
+    m_fonts.emplace(pixelSize, font);
+    return font;
+}
+
+void SdlBackend::DrawText(const DrawCommand& cmd) {
+    // Sizes are bucketed so that a zooming camera does not make a texture per frame.
+    const int size = std::clamp(static_cast<int>(std::lround(cmd.pixelHeight / 2.0f)) * 2, 6, 256);
+    if (cmd.pixelHeight < 3.0f) return;
+    auto key = std::make_pair(cmd.text, size);
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        TTF_Font* font = Font(size);
+        if (!font) return;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, cmd.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return;
+        TextEntry e;
+        e.texture = SDL_CreateTextureFromSurface(m_renderer, s);
+        e.width = s->w;
+        e.height = s->h;
+        SDL_FreeSurface(s);
+        if (!e.texture) return;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        it = m_texts.emplace(std::move(key), e).first;
+    }
+    TextEntry& e = it->second;
+    e.lastUsed = m_frame;
+    const float scale = cmd.pixelHeight / static_cast<float>(size);
+    const float w = e.width * scale, h = e.height * scale;
+    float x = cmd.anchor.x - w * 0.5f;
+    if (cmd.alignment == TextAlignment::Left) x = cmd.anchor.x;
+    else if (cmd.alignment == TextAlignment::Right) x = cmd.anchor.x - w;
+    const SDL_FRect dst{x, cmd.anchor.y - h * 0.5f, w, h};
+    const Color32 c = ToColor32(cmd.color);
+    SDL_SetTextureColorMod(e.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e.texture, c.a);
+    SDL_RenderCopyF(m_renderer, e.texture, nullptr, &dst);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    const Vector2Int size = OutputSize();
+    SurfacePtr shot;
+    if (m_surface) {
+        shot.reset(SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGBA32, 0));
+    } else {
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+        if (shot && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
+            shot.reset();
+    }
+    if (!shot) {
+        Log::Error("cannot save screenshot '{}': {}", path, SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        Log::Error("cannot save screenshot '{}': {}", path, IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Color32 SdlBackend::ReadPixel(int x, int y) const {
+    uint8_t px[4] = {0, 0, 0, 0};
+    if (m_surface) {
+        SDL_LockSurface(m_surface);
+        const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+        uint32_t value = 0;
+        std::memcpy(&value, row + x * 4, 4);
+        SDL_UnlockSurface(m_surface);
+        SDL_GetRGBA(value, m_surface->format, &px[0], &px[1], &px[2], &px[3]);
+    } else {
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(m_renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4);
+    }
+    return {px[0], px[1], px[2], px[3]};
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> CreateSdlWindowBackend(int width, int height, const std::string& title,
+                                                      SDL_Window*& window) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open the window: " + error);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot make the window's renderer: " + error);
+    }
+    return std::make_unique<SdlBackend>(window, renderer, nullptr);
+}
+
+std::unique_ptr<RenderBackend> CreateSdlOffscreenBackend(int width, int height) {
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        const std::string error = SDL_GetError();
+        SDL_FreeSurface(surface);
+        throw std::runtime_error("cannot make the offscreen renderer: " + error);
+    }
+    return std::make_unique<SdlBackend>(nullptr, renderer, surface);
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/timeline/TimelineClip.h"
+
+namespace engine {
+
+void ClipAsset::LoadFields(const FieldReader&) {}
+
+}  // namespace engine

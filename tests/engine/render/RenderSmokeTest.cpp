@@ -1,0 +1,141 @@
+// Offscreen frames read back pixel by pixel: sprites, tilemaps, the chunk cache, cell transforms and
+// the hit-flash material.
+
+#include "RenderFixture.h"
+
+#include "engine/render/Material.h"
+
+namespace rendertest {
+namespace {
+
+class OffscreenTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        engine::Renderer::InitOffscreen(320, 180);
+        MakeCamera();
+    }
+};
+
+TEST_F(OffscreenTest, SpriteAndTilesDrawWhereTheyAreAndBackgroundElsewhere) {
+    MakeSprite("Red", {1.5f, 0.5f}, k_red);
+    auto& map = MakeTilemap("Walls");
+    auto tile = std::make_shared<engine::Tile>(SolidSprite(k_green, "wall"));
+    map.SetTile({-2, -1}, tile);
+    map.SetTile({-1, -1}, tile);
+
+    EXPECT_TRUE(Near(PixelAt({1.5f, 0.5f}), k_red));
+    EXPECT_TRUE(Near(PixelAt({-1.5f, -0.5f}), k_green));
+    EXPECT_TRUE(Near(PixelAt({-0.5f, -0.5f}), k_green));
+    EXPECT_TRUE(Near(PixelAt({0.5f, 1.5f}), k_background));
+    EXPECT_TRUE(Near(PixelAt({1.5f, -0.5f}), k_background));
+
+    map.SetTile({-1, -1}, nullptr);
+    EXPECT_TRUE(Near(PixelAt({-0.5f, -0.5f}), k_background));
+    EXPECT_TRUE(Near(PixelAt({-1.5f, -0.5f}), k_green));
+}
+
+TEST_F(OffscreenTest, UnchangedTilesAreDrawnFromTheirCachedChunk) {
+    auto& map = MakeTilemap("Walls");
+    auto tile = std::make_shared<engine::Tile>(SolidSprite(k_green, "wall"));
+    for (int x = -3; x < 3; ++x)
+        for (int y = -2; y < 2; ++y) map.SetTile({x, y}, tile);
+
+    engine::Renderer::RenderFrame();
+    const engine::FrameStats first = engine::Renderer::LastFrameStats();
+    engine::Renderer::RenderFrame();
+    const engine::FrameStats second = engine::Renderer::LastFrameStats();
+    // 24 cells over four chunks (the origin is a chunk corner): four quads, rebuilt once.
+    EXPECT_EQ(first.chunkDraws, 4);
+    EXPECT_EQ(first.chunkRebuilds, 4);
+    EXPECT_EQ(second.chunkRebuilds, 0);
+    EXPECT_EQ(second.drawCalls, 4);
+
+    map.SetTile({1, 1}, nullptr);
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 1);
+}
+
+TEST_F(OffscreenTest, CellTransformMovesTheTileAndRestoringItPutsItBack) {
+    auto& map = MakeTilemap("Walls");
+    map.SetTile({-2, -1}, std::make_shared<engine::Tile>(SolidSprite(k_green, "wall")));
+
+    map.SetTransformMatrix({-2, -1}, engine::Matrix2D::TRS({0.5f, 0.0f}, 0.0f, {1.0f, 1.0f}));
+    EXPECT_TRUE(Near(PixelAt({-1.8f, -0.5f}), k_background));
+    EXPECT_TRUE(Near(PixelAt({-0.7f, -0.5f}), k_green));
+    EXPECT_EQ(engine::Renderer::LastFrameStats().tilesDrawnSingly, 1);
+
+    // Scaled to half size about the cell centre.
+    map.SetTransformMatrix({-2, -1}, engine::Matrix2D::TRS({}, 0.0f, {0.5f, 0.5f}));
+    EXPECT_TRUE(Near(PixelAt({-1.5f, -0.5f}), k_green));
+    EXPECT_TRUE(Near(PixelAt({-1.9f, -0.9f}), k_background));
+
+    map.SetTransformMatrix({-2, -1}, engine::Matrix2D{});
+    EXPECT_TRUE(Near(PixelAt({-1.9f, -0.9f}), k_green));
+    EXPECT_TRUE(Near(PixelAt({-1.5f, -0.5f}), k_green));
+    EXPECT_TRUE(Near(PixelAt({-0.7f, -0.5f}), k_background));
+    EXPECT_EQ(engine::Renderer::LastFrameStats().tilesDrawnSingly, 0);
+}
+
+TEST_F(OffscreenTest, HitFlagWhitensOnlyTheRendererThatOwnsTheMaterialCopy) {
+    auto& hit = MakeSprite("Hit", {1.5f, 0.5f}, k_red);
+    MakeSprite("Other", {-1.5f, 0.5f}, k_red);
+
+    hit.GetMaterial().SetFloat(engine::Material::k_isHit, 1.0f);
+    EXPECT_TRUE(Near(PixelAt({1.5f, 0.5f}), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt({-1.5f, 0.5f}), k_red));
+    EXPECT_EQ(engine::Material::Default()->GetFloat(engine::Material::k_isHit), 0.0f);
+
+    hit.GetMaterial().SetFloat(engine::Material::k_isHit, 0.0f);
+    EXPECT_TRUE(Near(PixelAt({1.5f, 0.5f}), k_red));
+}
+
+TEST_F(OffscreenTest, BurntDarkensAndGreyRemovesTheColour) {
+    auto& sprite = MakeSprite("Sprite", {1.5f, 0.5f}, k_red);
+    sprite.GetMaterial().SetFloat(engine::Material::k_isBurnt, 1.0f);
+    const engine::Color32 burnt = PixelAt({1.5f, 0.5f});
+    EXPECT_LT(burnt.r, k_red.r / 2);
+    sprite.GetMaterial().SetFloat(engine::Material::k_isBurnt, 0.0f);
+    sprite.GetMaterial().SetFloat(engine::Material::k_grey, 1.0f);
+    const engine::Color32 grey = PixelAt({1.5f, 0.5f});
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+}
+
+TEST_F(OffscreenTest, SortingOrderDecidesWhichSpriteIsOnTop) {
+    auto& below = MakeSprite("Below", {0.5f, 0.5f}, k_red);
+    auto& above = MakeSprite("Above", {0.5f, 0.5f}, k_green);
+    below.SetSortingOrder(5);
+    above.SetSortingOrder(4);
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_red));
+    above.SetSortingOrder(6);
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_green));
+    above.SetEnabled(false);
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_red));
+}
+
+TEST_F(OffscreenTest, ScreenshotIsWrittenAndAPortraitOutputWorks) {
+    MakeSprite("Red", {0.0f, 0.0f}, k_red);
+    const std::string path = ::testing::TempDir() + "/orvane_render_shot.png";
+    ASSERT_TRUE(engine::Renderer::SaveScreenshot(path));
+    EXPECT_FALSE(engine::Renderer::SaveScreenshot("/nonexistent-folder/shot.png"));
+
+    engine::Renderer::InitOffscreen(180, 320);
+    EXPECT_EQ(engine::Renderer::ScreenSize(), (engine::Vector2Int{180, 320}));
+    EXPECT_TRUE(Near(PixelAt({0.0f, 0.0f}), k_red));
+    EXPECT_TRUE(Near(PixelAt({0.0f, 1.5f}), k_background));
+}
+
+TEST_F(RenderFixture, NullRendererKeepsTheDrawListAndHasNoPixels) {
+    engine::Renderer::InitNull();
+    MakeCamera();
+    MakeSprite("Seen", {0.0f, 0.0f}, k_red);
+    MakeSprite("Far", {100.0f, 0.0f}, k_red);
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 1);
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersCulled, 1);
+    EXPECT_THROW(engine::Renderer::ReadPixel(0, 0), std::logic_error);
+    EXPECT_FALSE(engine::Renderer::SaveScreenshot(::testing::TempDir() + "/never.png"));
+}
+
+}  // namespace
+}  // namespace rendertest

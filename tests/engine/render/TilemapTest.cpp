@@ -1,0 +1,80 @@
+// Tilemap cells: tiles that pick their sprite from the cell, set / has / clear, grid geometry, and the
+// tilemap collider following the painted tiles.
+
+#include "RenderFixture.h"
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/TilemapCollider2D.h"
+
+namespace rendertest {
+namespace {
+
+// Alternates four sprites over the grid, x parity choosing the pair and y parity the sprite.
+class ParityTile : public engine::Tile {
+public:
+    std::shared_ptr<const engine::Sprite> sprites[4];
+    std::shared_ptr<const engine::Sprite> GetSprite(engine::Vector2Int cell) const override {
+        const bool oddX = (cell.x & 1) != 0, oddY = (cell.y & 1) != 0;
+        return sprites[(oddX ? 2 : 0) + (oddY ? 1 : 0)];
+    }
+};
+
+TEST_F(RenderFixture, TileComputesItsSpriteFromTheCell) {
+    auto& map = MakeTilemap("Walls");
+    auto tile = std::make_shared<ParityTile>();
+    for (int i = 0; i < 4; ++i) tile->sprites[i] = SolidSprite(k_red, "s" + std::to_string(i));
+    struct Case {
+        engine::Vector2Int cell;
+        int sprite;
+    };
+    for (const Case c : {Case{{4, 7}, 1}, Case{{5, 7}, 3}, Case{{0, 0}, 0}, Case{{-1, 0}, 2}, Case{{-3, -2}, 2}}) {
+        map.SetTile(c.cell, tile);
+        EXPECT_EQ(map.GetSprite(c.cell), tile->sprites[c.sprite]) << c.cell.x << "," << c.cell.y;
+    }
+}
+
+TEST_F(RenderFixture, SetHasClearAndTheCellsTransform) {
+    auto& map = MakeTilemap("Walls");
+    map.GetTransform().SetPosition({10.0f, 20.0f, 0.0f});
+    auto tile = std::make_shared<engine::Tile>(SolidSprite(k_green));
+    const engine::Matrix2D moved = engine::Matrix2D::TRS({0.25f, 0.0f}, 0.0f, {1.0f, 1.0f});
+
+    map.SetTransformMatrix({1, 1}, moved);  // an empty cell keeps no transform
+    map.SetTile({1, 1}, tile);
+    EXPECT_TRUE(map.HasTile({1, 1}));
+    EXPECT_FALSE(map.HasTile({1, 2}));
+    EXPECT_FLOAT_EQ(map.GetTransformMatrix({1, 1}).tx, 0.0f);
+    map.SetTransformMatrix({1, 1}, moved);
+    EXPECT_FLOAT_EQ(map.GetTransformMatrix({1, 1}).tx, 0.25f);
+    map.SetTile({1, 1}, tile);  // painting again takes the tile's transform
+    EXPECT_FLOAT_EQ(map.GetTransformMatrix({1, 1}).tx, 0.0f);
+
+    map.SetTile({-20, 3}, tile);
+    EXPECT_EQ(map.TileCount(), 2u);
+    const engine::CellRange r = map.CellBounds();
+    EXPECT_EQ(r.min, (engine::Vector2Int{-20, 1}));
+    EXPECT_EQ(r.max, (engine::Vector2Int{2, 4}));
+
+    EXPECT_EQ(map.CellToWorld({1, 1}), (engine::Vector3{11.0f, 21.0f, 0.0f}));
+    EXPECT_EQ(map.GetCellCenterWorld({1, 1}), (engine::Vector3{11.5f, 21.5f, 0.0f}));
+    EXPECT_EQ(map.WorldToCell({9.5f, 20.5f, 0.0f}), (engine::Vector2Int{-1, 0}));
+
+    map.SetTile({1, 1}, nullptr);
+    EXPECT_FALSE(map.HasTile({1, 1}));
+    map.ClearAllTiles();
+    EXPECT_EQ(map.TileCount(), 0u);
+    EXPECT_TRUE(map.CellBounds().IsEmpty());
+}
+
+TEST_F(RenderFixture, TilemapColliderFollowsThePaintedTiles) {
+    engine::SceneObject& o = scene.CreateObject("Walls");
+    auto& map = o.AddComponent<engine::Tilemap>();
+    o.AddComponent<engine::TilemapCollider2D>();
+    map.SetTile({2, 3}, std::make_shared<engine::Tile>(SolidSprite(k_green)));
+    EXPECT_NE(engine::Physics2D::OverlapPoint({2.5f, 3.5f}), nullptr);
+    map.SetTile({2, 3}, nullptr);
+    EXPECT_EQ(engine::Physics2D::OverlapPoint({2.5f, 3.5f}), nullptr);
+}
+
+}  // namespace
+}  // namespace rendertest

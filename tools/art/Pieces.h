@@ -1,0 +1,16 @@
+#pragma once
+// The game's pictures, one function per sprite sheet.
+
+#include "SheetWriter.h"
+
+namespace art {
+
+SheetWriter Tiles();
+SheetWriter Miner();
+SheetWriter Monsters();
+SheetWriter Defences();
+SheetWriter Collectables();
+SheetWriter Effects();
+SheetWriter Interface();
+
+}  // namespace art
