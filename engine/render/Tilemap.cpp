@@ -4,9 +4,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteSheet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace engine {
 
@@ -32,6 +35,42 @@ bool FitsCell(const Sprite& sprite) {
 void Tilemap::LoadFields(const FieldReader& fields) {
     fields.Read("color", m_color);
     LoadRendererFields(fields);
+    LoadPaintedCells(fields);
+}
+
+// Hand-painted cells: "palette" maps one character to a sprite, "rows" draws the grid with those
+// characters, the first row on top and the last row at y = 0; a space leaves the cell empty.
+void Tilemap::LoadPaintedCells(const FieldReader& fields) {
+    const FieldReader::Json* palette = fields.ReadJson("palette");
+    std::vector<std::string> rows;
+    const bool hasRows = fields.Read("rows", rows);
+    if (!palette && !hasRows) return;
+    if (!palette || !palette->is_object()) fields.Fail("palette", "expected an object of one-character keys naming sprites");
+    if (!hasRows) fields.Fail("rows", "missing: a palette paints nothing without rows");
+
+    std::map<char, std::shared_ptr<const Tile>> tiles;
+    for (const auto& [key, value] : palette->items()) {
+        if (key.size() != 1 || key[0] == ' ') fields.Fail("palette", "key '" + key + "' must be one character other than a space");
+        if (!value.is_string()) fields.Fail("palette", "the sprite of '" + key + "' must be a \"sheet#sprite\" name");
+        std::string ref = value.get<std::string>();
+        if (!ref.empty() && ref[0] == '@') ref.erase(0, 1);
+        try {
+            tiles[key[0]] = std::make_shared<const Tile>(SpriteAssets::GetSprite(ref));
+        } catch (const std::exception& e) {
+            fields.Fail("palette", "'" + key + "': " + e.what());
+        }
+    }
+    const int height = static_cast<int>(rows.size());
+    for (int r = 0; r < height; ++r) {
+        const std::string& row = rows[r];
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+            if (row[x] == ' ') continue;
+            const auto it = tiles.find(row[x]);
+            if (it == tiles.end())
+                fields.Fail("rows", "row " + std::to_string(r) + " uses '" + std::string(1, row[x]) + "', which the palette lacks");
+            SetTile({x, height - 1 - r}, it->second);
+        }
+    }
 }
 
 Vector2Int Tilemap::ChunkOf(Vector2Int cell) { return {FloorDiv(cell.x, k_chunkSize), FloorDiv(cell.y, k_chunkSize)}; }

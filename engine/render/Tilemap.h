@@ -44,6 +44,8 @@ public:
     };
 
     // Fields: "color", "sortingLayer", "sortingOrder" (tiles are painted by code).
+    // Fields: "color", the renderer's sorting fields, and optionally hand-painted cells ("palette"
+    // of one-character keys naming sprites, "rows" of those characters, top row first).
     void LoadFields(const FieldReader& fields) override;
 
     // nullptr clears the cell.
@@ -92,6 +94,7 @@ private:
         int count = 0;
         uint64_t version = 0;
     };
+    void LoadPaintedCells(const FieldReader& fields);
     static int IndexInChunk(Vector2Int cell);
     const Cell* Find(Vector2Int cell) const;
     Cell* Find(Vector2Int cell);
