@@ -4,6 +4,6 @@
 int main(int argc, char** argv) {
     engine::AppSetup setup;
     setup.title = "Orvane";
-    setup.defaultScene = "Placeholder";
+    setup.defaultScene = "Showcase";
     return engine::RunApp(argc, argv, setup);
 }

@@ -20,6 +20,8 @@
 #include "engine/services/Publisher.h"
 #include "engine/services/SdlHapticsBackend.h"
 #include "engine/timeline/TimelineComponents.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/UISystem.h"
 
 #include <SDL.h>
 
@@ -45,6 +47,7 @@ public:
         m_engine = std::make_unique<Engine>(config);
         m_publisher = std::make_unique<Publisher>(*m_engine);
         m_input = std::make_unique<InputScope>();
+        m_ui = std::make_unique<UIScope>();
 
         Display::SetSize(options.windowWidth, options.windowHeight);
         Input::SetScreenSize({options.windowWidth, options.windowHeight});
@@ -70,6 +73,7 @@ public:
         RegisterInputComponents();
         RegisterAudioComponents();
         RegisterTimelineComponents();
+        RegisterUIComponents();
         if (options.headless) Audio::InitNull();
         else Audio::InitSdl();
         if (setup.registerGame) setup.registerGame();
@@ -79,6 +83,7 @@ public:
     ~Session() {
         m_renderHook.Reset();
         m_translator.reset();
+        m_ui.reset();
         m_input.reset();
         m_publisher.reset();
         m_engine.reset();  // destroys the scenes while audio and rendering still run
@@ -139,6 +144,7 @@ private:
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<Publisher> m_publisher;
     std::unique_ptr<InputScope> m_input;
+    std::unique_ptr<UIScope> m_ui;
     std::unique_ptr<SdlEventTranslator> m_translator;
     SDL_Window* m_window = nullptr;
     Subscription m_renderHook;

@@ -22,6 +22,7 @@ struct State {
     Vector2Int nullSize{Renderer::k_defaultWidth, Renderer::k_defaultHeight};
     // In enable order, which breaks sorting ties.
     std::vector<RendererComponent*> renderers;
+    std::vector<const ScreenOverlay*> overlays;  // in the order added, drawn last
     FrameList lastFrame;
 };
 
@@ -38,6 +39,8 @@ struct SortItem {
     const RendererComponent* renderer;
 };
 
+void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size);
+
 void BuildFrame(FrameList& frame) {
     State& s = S();
     frame.Clear();
@@ -45,12 +48,20 @@ void BuildFrame(FrameList& frame) {
     frame.width = size.x;
     frame.height = size.y;
     const Camera* camera = Camera::Main();
-    if (!camera) {
-        frame.clearColor = Color::Black();
-        return;
-    }
-    frame.clearColor = camera->BackgroundColor();
-    const Bounds view = camera->ViewBounds();
+    frame.clearColor = camera ? camera->BackgroundColor() : Color::Black();
+    if (camera) BuildWorld(frame, *camera, size);
+
+    // Overlays draw in screen pixels (origin bottom-left), so their points only need flipping.
+    const Matrix2D screenToPixels{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(size.y)};
+    FrameBuilder screen(frame, screenToPixels, Rect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)}, 1.0f);
+    for (const ScreenOverlay* overlay : s.overlays) overlay->BuildOverlay(screen, size);
+    frame.stats.drawCalls = static_cast<int>(frame.commands.size());
+}
+
+void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size) {
+    State& s = S();
+    const Camera* const cameraPtr = &camera;
+    const Bounds view = cameraPtr->ViewBounds();
 
     std::vector<SortItem> items;
     items.reserve(s.renderers.size());
@@ -73,10 +84,9 @@ void BuildFrame(FrameList& frame) {
     frame.stats.renderersVisible = static_cast<int>(items.size());
 
     const Rect viewRect{view.min.x, view.min.y, view.max.x - view.min.x, view.max.y - view.min.y};
-    FrameBuilder builder(frame, camera->WorldToPixelMatrix(), viewRect,
-                         static_cast<float>(size.y) / (2.0f * camera->OrthographicSize()));
+    FrameBuilder builder(frame, cameraPtr->WorldToPixelMatrix(), viewRect,
+                         static_cast<float>(size.y) / (2.0f * cameraPtr->OrthographicSize()));
     for (const SortItem& item : items) item.renderer->BuildDraw(builder);
-    frame.stats.drawCalls = static_cast<int>(frame.commands.size());
 }
 
 void InstallBackend(RenderMode mode, std::unique_ptr<RenderBackend> backend) {
@@ -172,6 +182,16 @@ void Renderer::Register(RendererComponent* renderer) {
 void Renderer::Unregister(RendererComponent* renderer) {
     auto& list = S().renderers;
     list.erase(std::remove(list.begin(), list.end(), renderer), list.end());
+}
+
+void Renderer::AddOverlay(const ScreenOverlay* overlay) {
+    auto& list = S().overlays;
+    if (overlay && std::find(list.begin(), list.end(), overlay) == list.end()) list.push_back(overlay);
+}
+
+void Renderer::RemoveOverlay(const ScreenOverlay* overlay) {
+    auto& list = S().overlays;
+    list.erase(std::remove(list.begin(), list.end(), overlay), list.end());
 }
 
 void Renderer::ForgetOwner(uint64_t renderId) {

@@ -22,7 +22,17 @@ struct SDL_Window;
 
 namespace engine {
 
+class FrameBuilder;
 class RendererComponent;
+
+// Something drawn over the world every frame, in screen pixels (origin at the bottom-left corner),
+// with or without a camera: the UI's canvases.
+class ScreenOverlay {
+public:
+    virtual ~ScreenOverlay() = default;
+    // `frame` takes screen pixels as its points.
+    virtual void BuildOverlay(FrameBuilder& frame, Vector2Int screenSize) const = 0;
+};
 
 enum class RenderMode { None, Null, Window, Offscreen };
 
@@ -62,6 +72,9 @@ public:
     // Renderer components join and leave the frame here (their enable and disable callbacks).
     static void Register(RendererComponent* renderer);
     static void Unregister(RendererComponent* renderer);
+    // Overlays draw after every renderer, in the order they were added.
+    static void AddOverlay(const ScreenOverlay* overlay);
+    static void RemoveOverlay(const ScreenOverlay* overlay);
     // Drops what the backend cached for a renderer that went away (tilemap chunks).
     static void ForgetOwner(uint64_t renderId);
 };

@@ -1,0 +1,92 @@
+#include "engine/ui/UILayout.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+T* EnabledOn(const SceneObject& object) {
+    for (const auto& c : object.Components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
+    return nullptr;
+}
+
+bool TakesPart(const SceneObject& object) { return object.ActiveSelf() && !object.IsDestroyRequested(); }
+
+}  // namespace
+
+void UILayout::Rebuild(RectTransform& root) {
+    if (!root.GetObject().ActiveInHierarchy()) return;
+    // Transforms moved by code since the last pass become anchored positions before groups write
+    // theirs, so that a group's placement wins over a move of one of its children.
+    AdoptTree(root);
+    for (int axis = 0; axis < 2; ++axis) {
+        Measure(root, axis);
+        Arrange(root, axis);
+    }
+    root.Sync();
+}
+
+void UILayout::AdoptTree(RectTransform& rect) {
+    rect.AdoptTransform();
+    const SceneObject& object = rect.GetObject();
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (auto* childRect = object.Child(i).GetComponent<RectTransform>()) AdoptTree(*childRect);
+}
+
+void UILayout::Measure(RectTransform& rect, int axis) {
+    const SceneObject& object = rect.GetObject();
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        SceneObject& child = object.Child(i);
+        if (!TakesPart(child)) continue;
+        if (auto* childRect = child.GetComponent<RectTransform>()) Measure(*childRect, axis);
+    }
+    RectTransform::AxisSizes sizes;
+    if (const LayoutGroup* group = EnabledOn<LayoutGroup>(object)) {
+        group->Measure(axis, sizes.min, sizes.preferred, sizes.flexible);
+    } else {
+        for (const auto& c : object.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            float size = 0.0f;
+            if (graphic && graphic->Enabled() && graphic->PreferredSize(axis, size)) sizes.preferred = std::max(sizes.preferred, size);
+        }
+    }
+    if (const LayoutElement* element = EnabledOn<LayoutElement>(object)) {
+        if (element->Min(axis) >= 0.0f) sizes.min = element->Min(axis);
+        if (element->Preferred(axis) >= 0.0f) sizes.preferred = element->Preferred(axis);
+        if (element->Flexible(axis) >= 0.0f) sizes.flexible = element->Flexible(axis);
+    }
+    sizes.preferred = std::max(sizes.preferred, sizes.min);
+    rect.m_layout[axis] = sizes;
+}
+
+void UILayout::Arrange(RectTransform& rect, int axis) {
+    const SceneObject& object = rect.GetObject();
+    if (const ContentSizeFitter* fitter = EnabledOn<ContentSizeFitter>(object); fitter && fitter->Fit(axis) != FitMode::Unconstrained) {
+        const SceneObject* parent = object.Parent();
+        const LayoutGroup* parentGroup = parent ? EnabledOn<LayoutGroup>(*parent) : nullptr;
+        if (!(parentGroup && parentGroup->ControlsSize(axis))) {
+            const auto& m = rect.m_layout[axis];
+            const float target = fitter->Fit(axis) == FitMode::MinSize ? m.min : m.preferred;
+            const float current = axis == 0 ? rect.Size().x : rect.Size().y;
+            (axis == 0 ? rect.m_sizeDelta.x : rect.m_sizeDelta.y) += target - current;
+        }
+    }
+    if (const LayoutGroup* group = EnabledOn<LayoutGroup>(object)) group->Arrange(axis);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        SceneObject& child = object.Child(i);
+        if (!TakesPart(child)) continue;
+        if (auto* childRect = child.GetComponent<RectTransform>()) Arrange(*childRect, axis);
+    }
+}
+
+}  // namespace engine
