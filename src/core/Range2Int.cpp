@@ -1,5 +1,6 @@
 #include "src/core/Range2Int.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Random.h"
 
 #include <limits>
@@ -16,6 +17,11 @@ int32_t Range2Int::RandomInRange() const {
     if (min > k_intMin) return engine::Random::Range(min - 1, maxInclusive) + 1;
     // The whole 32-bit range: every raw draw is a member.
     return static_cast<int32_t>(engine::Random::NextUInt());
+}
+
+void Range2Int::LoadFields(const engine::FieldReader& fields) {
+    fields.ReadRequired("min", min);
+    fields.ReadRequired("maxInclusive", maxInclusive);
 }
 
 }  // namespace Orvane::Utils

@@ -1,8 +1,12 @@
 #pragma once
 // An inclusive integer range edited inside data assets (counts and lengths), with a uniform draw
-// from the engine's generator.
+// from the engine's generator. Data files write it as {"min": 1, "maxInclusive": 6}.
 
 #include <cstdint>
+
+namespace engine {
+class FieldReader;
+}
 
 namespace Orvane::Utils {
 
@@ -15,6 +19,9 @@ struct Range2Int {
 
     // Uniform in [min, maxInclusive], both ends possible; min when the range is reversed.
     int32_t RandomInRange() const;
+
+    // Both ends are required; a reversed range is accepted (it draws its min).
+    void LoadFields(const engine::FieldReader& fields);
 };
 
 }  // namespace Orvane::Utils

@@ -1,0 +1,25 @@
+#pragma once
+// Places the monsters of the level: around the view, around the spawn area and at the portals.
+// Minimal for now: it only keeps the spawn area it was given; spawning comes with the monsters.
+
+#include "src/core/BoundsInt.h"
+#include "src/data/EnvironmentGeneratorSO.h"
+
+#include "engine/core/Component.h"
+
+namespace Orvane {
+
+class MonsterSpawnerManager : public engine::Component {
+public:
+    // Called by the level root at the start of the level, after the world and the camera.
+    void SetSpawnLineAroundSpawn(const Environment::EnvironmentGeneratorSO& environmentData);
+
+    bool HasSpawnLines() const { return m_hasSpawnLines; }
+    Utils::BoundsInt SpawnArea() const { return m_spawnArea; }
+
+private:
+    Utils::BoundsInt m_spawnArea;
+    bool m_hasSpawnLines = false;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,56 @@
+#include "src/progression/GameAnalyticsEvent.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Analytics.h"
+
+#include <fmt/format.h>
+
+namespace Orvane {
+
+namespace {
+
+constexpr const char* k_prefix = "[GameAnalyticsEvent] ";
+
+}  // namespace
+
+void GameAnalyticsEvent::StartLevel() { ProgressionEvent(engine::ProgressionStatus::Start, std::nullopt, std::nullopt); }
+
+void GameAnalyticsEvent::CompleteLevel() {
+    ProgressionEvent(engine::ProgressionStatus::Complete, std::nullopt, std::nullopt);
+}
+
+void GameAnalyticsEvent::FailLevel(int wave, GameUI::GameUIManager::GameOverReason reason) {
+    ProgressionEvent(engine::ProgressionStatus::Fail, wave, GameOverScore(reason));
+}
+
+void GameAnalyticsEvent::DiamondGained(int diamondCount) {
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    engine::Analytics::Resource(engine::ResourceFlow::Source, "Diamond", static_cast<float>(diamondCount), "Core", scene);
+    engine::Analytics::Design("Source:Diamond:" + scene, static_cast<float>(diamondCount));
+    engine::Log::Info("{}Resource: Source, Diamond, {}, Core ,{}", k_prefix, diamondCount, scene);
+}
+
+void GameAnalyticsEvent::MetaUpgradeBought(int price, const std::string& upgrade) {
+    engine::Analytics::Resource(engine::ResourceFlow::Sink, "Diamond", static_cast<float>(price), "Meta", upgrade);
+    engine::Analytics::Design("Sink:Diamond:" + upgrade, static_cast<float>(price));
+    engine::Log::Info("{}Resource: Sink, Diamond, {}, Meta ,{}", k_prefix, price, upgrade);
+}
+
+int GameAnalyticsEvent::GameOverScore(GameUI::GameUIManager::GameOverReason reason) {
+    switch (reason) {
+        case GameUI::GameUIManager::GameOverReason::PlayerDied: return 0;
+        case GameUI::GameUIManager::GameOverReason::ElevatorDestroyed: return 1;
+    }
+    return -1;
+}
+
+void GameAnalyticsEvent::ProgressionEvent(engine::ProgressionStatus kind, std::optional<int> wave, std::optional<int> score) {
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    const std::string waveText = wave ? fmt::format("Wave_{}", *wave) : std::string{};
+    engine::Analytics::Progression(kind, scene, waveText, "", score);
+    engine::Log::Info("{}Progression: {}, {}, {}, {}", k_prefix, engine::ProgressionStatusName(kind), scene, waveText,
+                      score ? std::to_string(*score) : std::string{});
+}
+
+}  // namespace Orvane

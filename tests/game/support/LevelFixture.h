@@ -1,0 +1,155 @@
+#pragma once
+// Shared by the game tests: a headless engine over an asset folder (the game's own or the test
+// fixtures under tests/game/fixtures/assets), a temporary data folder, the game's registration,
+// a log capture, and two test components that the fixture templates and scenes name:
+//   OrderRecorder  writes "order: created <label>" and "order: first frame <label>" to the log
+//   TestLevelScript writes "script: start" and "script: end win|lose" to the log
+
+#include "src/core/GameLevelScript.h"
+#include "src/core/GameRegistration.h"
+#include "src/core/GameSceneManager.h"
+#include "src/save/PlayerSaveManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace gametest {
+
+inline std::string FixtureAssets() { return (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "assets").string(); }
+inline std::string GameAssets() { return ORVANE_ASSET_DIR; }
+
+class OrderRecorder : public engine::Component {
+public:
+    void LoadFields(const engine::FieldReader& f) override { f.ReadRequired("label", m_label); }
+
+protected:
+    void OnCreated() override { engine::Log::Info("order: created {}", m_label); }
+    void OnFirstFrame() override { engine::Log::Info("order: first frame {}", m_label); }
+
+private:
+    std::string m_label;
+};
+
+class TestLevelScript : public Orvane::LevelScript::GameLevelScript {
+public:
+    void GameEnd(bool win) override { engine::Log::Info("script: end {}", win ? "win" : "lose"); }
+
+protected:
+    void GameStart_Internal() override { engine::Log::Info("script: start"); }
+};
+
+// A fresh, empty folder, removed with its content afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        m_path = std::filesystem::temp_directory_path() /
+                 ("orvane-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The lines of the capture that contain one of the fragments, in order.
+inline std::vector<std::string> LinesWith(const engine::LogCapture& log, const std::vector<std::string>& fragments) {
+    std::vector<std::string> out;
+    for (const engine::LogLine& line : log.Lines())
+        for (const std::string& f : fragments)
+            if (line.text.find(f) != std::string::npos) {
+                out.push_back(line.text);
+                break;
+            }
+    return out;
+}
+
+inline size_t CountWith(const engine::LogCapture& log, std::string_view fragment) {
+    return static_cast<size_t>(std::count_if(log.Lines().begin(), log.Lines().end(), [&](const engine::LogLine& l) {
+        return l.text.find(fragment) != std::string::npos;
+    }));
+}
+
+inline size_t ErrorCount(const engine::LogCapture& log) { return log.Count(engine::LogLevel::Error); }
+
+// A headless engine with a fixed frame time of 0.25 s (exact in binary, so real-time waits end on
+// a known frame), the asset folder, the game registered, sounds recorded, and the save record of
+// a first launch.
+class LevelTest : public ::testing::Test {
+protected:
+    static constexpr double k_frameTime = 0.25;
+
+    explicit LevelTest(std::string assetDir = FixtureAssets()) : m_assetDir(std::move(assetDir)) {}
+
+    void SetUp() override {
+        engine::EngineConfig config;
+        config.fixedDeltaTime = k_frameTime;
+        config.seed = 1;
+        config.assetDir = m_assetDir;
+        config.dataDir = m_data.Path().string();
+        m_engine = std::make_unique<engine::Engine>(config);
+        engine::Assets::Initialize(m_assetDir);
+        Orvane::RegisterGame();
+        engine::ComponentRegistry::Register<OrderRecorder>("OrderRecorder");
+        engine::ComponentRegistry::Register<TestLevelScript>("TestLevelScript");
+        engine::Audio::InitNull(std::filesystem::path(GameAssets()) / "sounds" / "groups.json");
+        Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
+    }
+
+    // Leaves the process as other tests expect it: the game's own asset folder, no audio, a
+    // first-launch save record.
+    void TearDown() override {
+        m_engine.reset();
+        engine::Audio::Shutdown();
+        engine::Analytics::Close();
+        engine::Assets::Initialize(GameAssets());
+        Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) m_engine->Step();
+    }
+
+    // Loads the scene as the only scene and runs its first frame.
+    Orvane::GameSceneManager& LoadLevel(const std::string& scene) {
+        engine::SceneManager::LoadScene(scene);
+        Step();
+        Orvane::GameSceneManager* root = Orvane::GameSceneManager::Instance();
+        if (!root) throw std::runtime_error("no level root after loading " + scene);
+        return *root;
+    }
+
+    static Orvane::PlayerSave::PlayerSaveManager& Save() { return Orvane::PlayerSave::PlayerSaveManager::Instance(); }
+
+    engine::LogCapture m_log;
+    TempFolder m_data;
+    std::string m_assetDir;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+}  // namespace gametest
