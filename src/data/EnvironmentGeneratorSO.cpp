@@ -62,6 +62,9 @@ void EnvironmentGeneratorSO::LoadFields(const engine::FieldReader& f) {
                            SpawnSize.x, SpawnSize.y, spawn.XMin(), spawn.XMax() - 1, spawn.YMin(), spawn.YMax() - 1,
                            playable.XMin(), playable.XMax() - 1, playable.YMin(), playable.YMax() - 1, Width, Height,
                            ObsidianThickness));
+    // The room partition sizes rooms by the largest template: without one it could never end.
+    if (CavesCollection.empty() && CaveCount.maxInclusive > 0)
+        f.Fail("CavesCollection", fmt::format("is empty but CaveCount asks for up to {} caves", CaveCount.maxInclusive));
 }
 
 }  // namespace Orvane::Environment

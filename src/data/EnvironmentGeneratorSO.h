@@ -47,8 +47,8 @@ struct EnvironmentGeneratorSO : engine::DataRecord {
 
     // Rejects, naming the field: Width or Height below 1, a grid of more cells than an int
     // counts, ObsidianThickness below 1 (the outer ring must be border) or so thick that no
-    // playable cell is left, a negative SpawnSize and a spawn area that does not fit inside the
-    // playable cells.
+    // playable cell is left, a negative SpawnSize, a spawn area that does not fit inside the
+    // playable cells, and an empty CavesCollection when CaveCount may be positive.
     void LoadFields(const engine::FieldReader& f) override;
 };
 

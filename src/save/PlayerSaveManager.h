@@ -1,10 +1,13 @@
 #pragma once
 // The progress kept across runs: the diamonds owned, the levels of the level list completed in
-// order and the meta-shop rows bought. One process-wide instance, made on first use, holds the
-// record in memory; the change operations alter memory only and SaveCurrentData writes the whole
-// record. Main thread only.
-// Minimal for now: the record is saved in memory (SavedData); the encrypted save file comes with
-// the save module.
+// order and the meta-shop rows bought. One process-wide instance holds the record in memory; it
+// reads the save file of the data folder the first time the record is used, the change operations
+// alter memory only and SaveCurrentData writes the whole record. Main thread only.
+//
+// Nothing here throws. A save file that cannot be read (or holds a member that is not a 32-bit
+// integer) is logged, play goes on from what could be read (all zero when nothing could), and the
+// file is moved aside before the first save replaces it; when it cannot be moved the save is not
+// written, so nothing is silently lost. A negative progression read from a file counts as 0.
 
 #include <cstdint>
 #include <string>
@@ -31,17 +34,18 @@ class PlayerSaveManager {
 public:
     static constexpr const char* SAVE_FILENAME = "OrvSaveFile";
 
-    // The single instance, made and loaded on first use; it lives until the process ends.
+    // The single instance; it lives until the process ends.
     static PlayerSaveManager& Instance();
 
     PlayerSaveManager(const PlayerSaveManager&) = delete;
     PlayerSaveManager& operator=(const PlayerSaveManager&) = delete;
 
     // A copy: changes go through the operations below.
-    PlayerSaveStruct CurrentData() const { return m_currentData; }
+    PlayerSaveStruct CurrentData() const;
 
-    // Writes the whole record.
-    void SaveCurrentData();
+    // Writes the whole record to the save file. False, with an error logged, when it could not be
+    // written; the record in memory is kept either way and the next save tries again.
+    bool SaveCurrentData();
     // Progression + 1 when sceneName is the scene of the level list's row Progression (exact
     // text); otherwise, or without a list, nothing. Does not save.
     void CheckIfProgressionInceased(std::string_view sceneName, const LevelsInformationSO* levelList);
@@ -50,17 +54,25 @@ public:
     // Does not save.
     void IncMetaShopProgression();
 
-    // What the last save wrote (all zero before any), and how many saves there were.
+    // What the last successful save wrote (all zero before any), and how many saves succeeded.
     const PlayerSaveStruct& SavedData() const { return m_savedData; }
     int SaveCount() const { return m_saveCount; }
 
-    // Back to a first launch: nothing saved, an all-zero record. For tests and tools.
+    // Forgets the record: the next use reads the save file of the current data folder again, as
+    // at a launch. Touches no file. For tests and tools.
     void Reset();
 
 private:
-    PlayerSaveManager();
+    PlayerSaveManager() = default;
 
-    PlayerSaveStruct m_currentData;
+    // The first use of the record reads the file; later uses find it loaded.
+    void EnsureLoaded() const;
+    void Load() const;
+
+    // Filled from the file on first use, hence mutable behind the const reader.
+    mutable PlayerSaveStruct m_currentData;
+    mutable bool m_loaded = false;
+    mutable bool m_keepAsideBeforeSave = false;
     PlayerSaveStruct m_savedData;
     int m_saveCount = 0;
 };

@@ -201,6 +201,11 @@ SheetWriter Tiles() {
         for (int x = 0; x < S; ++x)
             bg.Set(x, y, Shade(Hex(0x2b1d14), 0.85f + Hash(x / 3, y / 3, 77) * 0.3f));
     sheet.Add("background", bg);
+    // The floor under a whole level: one flat colour, so that stretching it over the map shows no
+    // blown-up pixels.
+    Canvas floor(8, 8);
+    floor.Fill(Hex(0x2b1d14));
+    sheet.Add("floor", floor, 0.5f, 0.5f, 8.0f);
     return sheet;
 }
 

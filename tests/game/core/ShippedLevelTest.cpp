@@ -55,7 +55,7 @@ TEST_F(ShippedLevel, Level1BuildsItsLayersFromItsData) {
     EXPECT_EQ(blocks.LifeOf(WallType::Bedrock), 0);
     EXPECT_EQ(blocks.DiamondLoot, 10);
     EXPECT_EQ(root.Environment()->BlockLifeLayer()->GetBlock(0, 0), 0);
-    EXPECT_EQ(root.EnvironmentData()->CavesCollection.size(), 2u);
+    EXPECT_EQ(root.EnvironmentData()->CavesCollection.size(), 6u);
 }
 
 // The command line of the issue, through the app that main() runs, with the game registered.

@@ -154,12 +154,13 @@ TEST_F(LevelGrid, TheWallLayerHasItsBorderItsSpawnAreaAndOneListPerType) {
     EXPECT_NE(walls.GetWall(7, 8), WallType::None);
     EXPECT_NE(walls.GetWall(17, 17), WallType::Bedrock);
 
+    // The fixture asks for no caves, so the border and the spawn area are all that the lists of
+    // Bedrock and None hold; ore veins take their cells out of the dirt list.
     const auto& lists = walls.InitialWallTypePositions();
     EXPECT_EQ(lists.size(), 8u);
-    const size_t cells = std::accumulate(lists.begin(), lists.end(), size_t{0},
-                                         [](size_t n, const auto& entry) { return n + entry.second.size(); });
-    EXPECT_EQ(cells, 400u);
+    EXPECT_EQ(lists.at(WallType::Bedrock).size(), 400u - 17u * 17u);
     EXPECT_EQ(lists.at(WallType::None).size(), 16u);
+    for (const auto& cell : lists.at(WallType::Dirt)) EXPECT_EQ(walls.GetWall(cell), WallType::Dirt);
 }
 
 struct ShadowCase {
@@ -232,8 +233,9 @@ TEST_F(LevelGrid, AnEmptyCellShowsTheFrontFaceOfTheBlockAboveIt) {
     SetWall(5, 19, WallType::None);
     faces.UpdateProjection(5, 19);
     EXPECT_EQ(faces.GetBlock(5, 19), 0);
-    // As generated: the spawn area's top row shows the dirt above it.
-    EXPECT_EQ(faces.GetBlock(9, 11), static_cast<uint8_t>(WallType::Dirt));
+    // As generated: the spawn area's top row shows the block above it.
+    EXPECT_NE(Walls().GetWall(9, 12), WallType::None);
+    EXPECT_EQ(faces.GetBlock(9, 11), Walls().GetBlock(9, 12));
     EXPECT_EQ(faces.GetBlock(9, 10), 0);
 }
 

@@ -1,0 +1,1 @@
+#include "src/world/SimpleTile.h"

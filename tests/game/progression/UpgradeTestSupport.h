@@ -1,0 +1,42 @@
+#pragma once
+// The upgrade tests run over an asset folder that shows the game's own folders (through links)
+// and adds files written by the test: tower templates, damaged list records. Nothing is written
+// into the game's assets.
+
+#include "game/support/LevelFixture.h"
+
+#include "engine/assets/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace gametest {
+
+class UpgradeTest : public LevelTest {
+protected:
+    UpgradeTest() : LevelTest(GameAssets()) {}
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path game = GameAssets();
+        for (const char* folder : {"config", "data", "scenes", "sprites", "sounds", "timelines"})
+            if (fs::exists(game / folder)) fs::create_directory_symlink(game / folder, m_assets.Path() / folder);
+        fs::create_directories(m_assets.Path() / "templates");
+        for (const auto& entry : fs::directory_iterator(game / "templates"))
+            fs::create_directory_symlink(entry.path(), m_assets.Path() / "templates" / entry.path().filename());
+        engine::Assets::Initialize(m_assets.Path().string());
+    }
+
+    // Writes <assets>/<path>.json.
+    void WriteAsset(const std::string& path, const std::string& json) const {
+        const std::filesystem::path file = m_assets.Path() / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << json;
+    }
+
+    TempFolder m_assets;
+};
+
+}  // namespace gametest
