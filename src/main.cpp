@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     engine::AppSetup setup;
     setup.title = "Orvane";
-    setup.defaultScene = "Showcase";
+    setup.defaultScene = "Level_1";
     setup.registerGame = Orvane::RegisterGame;
     return engine::RunApp(argc, argv, setup);
 }
