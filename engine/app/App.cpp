@@ -1,26 +1,21 @@
 #include "engine/app/App.h"
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputComponents.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlEventTranslator.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Display.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Publisher.h"
 #include "engine/services/SdlHapticsBackend.h"
-#include "engine/timeline/TimelineComponents.h"
-#include "engine/ui/UIComponents.h"
 #include "engine/ui/UISystem.h"
 
 #include <SDL.h>
@@ -68,12 +63,7 @@ public:
         });
 
         Assets::Initialize(options.assetDir);
-        RegisterPhysicsComponents();
-        RegisterRenderComponents();
-        RegisterInputComponents();
-        RegisterAudioComponents();
-        RegisterTimelineComponents();
-        RegisterUIComponents();
+        RegisterEngineComponents();
         if (options.headless) Audio::InitNull();
         else Audio::InitSdl();
         if (setup.registerGame) setup.registerGame();

@@ -6,6 +6,11 @@
 // the greyscale copy, burnt darkens through the vertex colour.
 //
 // Tilemap chunks are drawn once into target textures and reused until their version changes.
+//
+// SDL's software rasteriser overflows its fixed-point texel arithmetic when a quad covers a large
+// area of the screen while sampling far from the texture's origin (a small atlas cell stretched over
+// a whole level): it then samples the wrong texels or reads outside the texture. Such quads are cut
+// to the screen and into a grid of pieces small enough for it, before they are drawn.
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
@@ -117,6 +122,13 @@ private:
     TextureEntry* Entry(const std::shared_ptr<const Texture>& texture);
     SDL_Texture* Get(const std::shared_ptr<const Texture>& texture, Variant variant);
     SDL_Texture* MakeVariant(const TextureEntry& e, Variant variant, FilterMode filter);
+    struct Geometry {
+        const SDL_Vertex* vertices;
+        int vertexCount;
+        const int* indices;
+        int indexCount;
+    };
+    Geometry Tame(SDL_Texture* texture, const int* indices, int count);
     void DrawGeometry(const FrameList& frame, const DrawCommand& cmd);
     void DrawChunk(FrameList& frame, const DrawCommand& cmd);
     bool RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEntry& entry);
@@ -133,6 +145,8 @@ private:
     int64_t m_frame = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<SDL_Vertex> m_scratch;
+    std::vector<SDL_Vertex> m_pieces;
+    std::vector<int> m_pieceIndices;
     std::unordered_map<uint64_t, TextureEntry> m_textures;
     std::map<std::pair<uint64_t, std::pair<int32_t, int32_t>>, ChunkEntry> m_chunks;
     std::map<std::pair<std::string, int>, TextEntry> m_texts;
@@ -250,6 +264,98 @@ void SdlBackend::Execute(FrameList& frame) {
     }
 }
 
+namespace {
+
+// The largest (covered pixels) x (texel coordinate) a triangle may have in SDL's software
+// rasteriser, with a wide margin below where it goes wrong.
+constexpr double k_maxAreaTexels = static_cast<double>(1 << 28);
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mix8 = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b), mix8(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+}  // namespace
+
+// Quads (a, b, c, a, c, d, the frame's layout) whose size would overflow the rasteriser are replaced
+// by the grid of pieces that covers their part of the screen; the rest is passed through untouched.
+SdlBackend::Geometry SdlBackend::Tame(SDL_Texture* texture, const int* indices, int count) {
+    const Geometry original{m_vertices.data(), static_cast<int>(m_vertices.size()), indices, count};
+    if (!texture || count % 6 != 0) return original;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const Vector2Int screen = OutputSize();
+    const SDL_Vertex* v = m_vertices.data();
+    bool split = false;
+    for (int q = 0; q < count; q += 6) {
+        const int* i = indices + q;
+        const bool quad = i[3] == i[0] && i[4] == i[2];
+        const SDL_Vertex &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
+        // The quad as a parallelogram: a + s (b - a) + t (d - a).
+        const Vector2 es{b.position.x - a.position.x, b.position.y - a.position.y};
+        const Vector2 et{d.position.x - a.position.x, d.position.y - a.position.y};
+        const float cross = es.x * et.y - es.y * et.x;
+        const bool parallelogram = quad && std::fabs(a.position.x + c.position.x - b.position.x - d.position.x) < 0.5f &&
+                                   std::fabs(a.position.y + c.position.y - b.position.y - d.position.y) < 0.5f;
+        float texel = 0.0f;
+        for (const SDL_Vertex* p : {&a, &b, &c, &d})
+            texel = std::max({texel, std::fabs(p->tex_coord.x) * tw, std::fabs(p->tex_coord.y) * th});
+        const double pieceArea = k_maxAreaTexels / (static_cast<double>(texel) + 1.0);
+        const bool large = parallelogram && std::fabs(cross) > pieceArea;
+        if (!large) {
+            if (split) {
+                for (int k = 0; k < 6; ++k) {
+                    m_pieceIndices.push_back(static_cast<int>(m_pieces.size()));
+                    m_pieces.push_back(v[i[k]]);
+                }
+            }
+            continue;
+        }
+        if (!split) {
+            split = true;
+            m_pieces.clear();
+            m_pieceIndices.clear();
+            for (int k = 0; k < q; ++k) {
+                m_pieceIndices.push_back(static_cast<int>(m_pieces.size()));
+                m_pieces.push_back(v[indices[k]]);
+            }
+        }
+        // The screen (with a pixel of margin) in quad coordinates, kept to the quad.
+        float s0 = 1.0f, s1 = 0.0f, t0 = 1.0f, t1 = 0.0f;
+        for (const Vector2 corner : {Vector2{-1.0f, -1.0f}, Vector2{screen.x + 1.0f, -1.0f},
+                                     Vector2{screen.x + 1.0f, screen.y + 1.0f}, Vector2{-1.0f, screen.y + 1.0f}}) {
+            const Vector2 r{corner.x - a.position.x, corner.y - a.position.y};
+            const float s = (r.x * et.y - r.y * et.x) / cross;
+            const float t = (es.x * r.y - es.y * r.x) / cross;
+            s0 = std::min(s0, s), s1 = std::max(s1, s), t0 = std::min(t0, t), t1 = std::max(t1, t);
+        }
+        s0 = std::max(s0, 0.0f), s1 = std::min(s1, 1.0f), t0 = std::max(t0, 0.0f), t1 = std::min(t1, 1.0f);
+        if (s1 <= s0 || t1 <= t0) continue;
+        const double side = std::sqrt(pieceArea);
+        const double lengthS = std::hypot(es.x, es.y) * (s1 - s0), lengthT = std::hypot(et.x, et.y) * (t1 - t0);
+        const int ns = std::max(1, static_cast<int>(std::ceil(lengthS / side)));
+        const int nt = std::max(1, static_cast<int>(std::ceil(lengthT / side)));
+        auto at = [&](float s, float t) { return Lerp(Lerp(a, b, s), Lerp(d, c, s), t); };
+        for (int y = 0; y < nt; ++y) {
+            const float ta = t0 + (t1 - t0) * y / nt, tb = t0 + (t1 - t0) * (y + 1) / nt;
+            for (int x = 0; x < ns; ++x) {
+                const float sa = s0 + (s1 - s0) * x / ns, sb = s0 + (s1 - s0) * (x + 1) / ns;
+                const int base = static_cast<int>(m_pieces.size());
+                m_pieces.push_back(at(sa, ta));
+                m_pieces.push_back(at(sb, ta));
+                m_pieces.push_back(at(sb, tb));
+                m_pieces.push_back(at(sa, tb));
+                for (int k : {0, 1, 2, 0, 2, 3}) m_pieceIndices.push_back(base + k);
+            }
+        }
+    }
+    if (!split) return original;
+    return {m_pieces.data(), static_cast<int>(m_pieces.size()), m_pieceIndices.data(), static_cast<int>(m_pieceIndices.size())};
+}
+
 void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
     if (cmd.indexCount == 0) return;
     const int* indices = frame.indices.data() + cmd.firstIndex;
@@ -262,14 +368,15 @@ void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
     auto pass = [&](Variant variant, auto&& recolour) {
         SDL_Texture* t = Get(cmd.texture, variant);
         if (!t) return;
+        const Geometry g = Tame(t, indices, count);
         if (!recolour) {
-            SDL_RenderGeometry(m_renderer, t, m_vertices.data(), static_cast<int>(m_vertices.size()), indices, count);
+            SDL_RenderGeometry(m_renderer, t, g.vertices, g.vertexCount, g.indices, g.indexCount);
             return;
         }
         m_scratch.clear();
-        m_scratch.reserve(cmd.indexCount);
-        for (int i = 0; i < count; ++i) {
-            SDL_Vertex v = m_vertices[indices[i]];
+        m_scratch.reserve(static_cast<size_t>(g.indexCount));
+        for (int i = 0; i < g.indexCount; ++i) {
+            SDL_Vertex v = g.vertices[g.indices[i]];
             v.color = recolour(v.color);
             m_scratch.push_back(v);
         }
@@ -372,8 +479,8 @@ void SdlBackend::DrawChunk(FrameList& frame, const DrawCommand& cmd) {
         if (ok) ++frame.stats.chunkRebuilds;
     }
     if (ok) {
-        SDL_RenderGeometry(m_renderer, entry.texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+        const Geometry g = Tame(entry.texture, frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+        SDL_RenderGeometry(m_renderer, entry.texture, g.vertices, g.vertexCount, g.indices, g.indexCount);
         return;
     }
     // Without render targets: draw the chunk's tiles one by one.

@@ -10,4 +10,10 @@ void MonsterSpawnerManager::SetSpawnLineAroundSpawn(const Environment::Environme
     engine::Log::Info("Spawn lines set around the {} x {} spawn area", m_spawnArea.width, m_spawnArea.height);
 }
 
+void MonsterSpawnerManager::SpawnMonsterAtPosition(const std::shared_ptr<const Entity::MonsterSO>& data,
+                                                   engine::Vector2 position) {
+    if (!data) return;
+    ++m_spawnRequests;
+}
+
 }  // namespace Orvane

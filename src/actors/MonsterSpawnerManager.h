@@ -6,6 +6,13 @@
 #include "src/data/EnvironmentGeneratorSO.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <memory>
+
+namespace Orvane::Entity {
+class MonsterSO;
+}
 
 namespace Orvane {
 
@@ -14,12 +21,18 @@ public:
     // Called by the level root at the start of the level, after the world and the camera.
     void SetSpawnLineAroundSpawn(const Environment::EnvironmentGeneratorSO& environmentData);
 
+    // Places one monster of `data` at a world position (the caves' monsters). Minimal for now: it
+    // only counts the request; the monsters themselves come with their own pools.
+    void SpawnMonsterAtPosition(const std::shared_ptr<const Entity::MonsterSO>& data, engine::Vector2 position);
+    int SpawnRequestCount() const { return m_spawnRequests; }
+
     bool HasSpawnLines() const { return m_hasSpawnLines; }
     Utils::BoundsInt SpawnArea() const { return m_spawnArea; }
 
 private:
     Utils::BoundsInt m_spawnArea;
     bool m_hasSpawnLines = false;
+    int m_spawnRequests = 0;
 };
 
 }  // namespace Orvane

@@ -1,23 +1,41 @@
 #include "src/core/GameRegistration.h"
 
+#include "src/actors/Damageable.h"
+#include "src/actors/DamageableMaterialInteraction.h"
 #include "src/actors/Monster.h"
 #include "src/actors/MonsterSO.h"
 #include "src/actors/MonsterSpawnerManager.h"
+#include "src/actors/Pickaxe.h"
+#include "src/actors/PickaxeStatsSO.h"
+#include "src/actors/PickaxesHolder.h"
+#include "src/actors/BerserkMode.h"
+#include "src/actors/BerserkModeSO.h"
+#include "src/actors/DirtStack.h"
+#include "src/actors/KeyHolder.h"
 #include "src/actors/PlayerCharacter.h"
+#include "src/actors/PlayerController.h"
+#include "src/data/PlayerSO.h"
+#include "src/defences/ConstructionBlock.h"
 #include "src/core/AudioManager.h"
 #include "src/core/CameraManager.h"
 #include "src/core/FPSManager.h"
 #include "src/core/GameSceneManager.h"
 #include "src/core/GameStatsManager.h"
+#include "src/core/FPSDiplay.h"
 #include "src/core/HapticManager.h"
 #include "src/core/LayerManager.h"
 #include "src/core/PhaseManager.h"
+#include "src/core/ParserFloatingJoystickNewInputSystem.h"
 #include "src/core/PlayerSpawn.h"
+#include "src/core/PoolComponent.h"
+#include "src/core/PooledVFX.h"
 #include "src/core/ScenePoolManager.h"
 #include "src/core/TimelineManager.h"
+#include "src/core/TransformFlipWithSprite.h"
 #include "src/data/BlocksDataSO.h"
 #include "src/data/CaveSO.h"
 #include "src/data/ChoiceOptionSO.h"
+#include "src/data/ElevatorSO.h"
 #include "src/data/EnvironmentGeneratorSO.h"
 #include "src/data/LevelsInformationSO.h"
 #include "src/data/PlayerUpgradeListsSO.h"
@@ -25,6 +43,10 @@
 #include "src/data/UpgradeDropPercentagesSO.h"
 #include "src/defences/Elevator.h"
 #include "src/defences/ElementalEffectManager.h"
+#include "src/defences/LaunchedRock.h"
+#include "src/defences/SingleTargetVFX.h"
+#include "src/defences/SprayAoEVFX.h"
+#include "src/defences/ZapVFX.h"
 #include "src/progression/ExperienceManager.h"
 #include "src/progression/GameAnalyticsEvent.h"
 #include "src/progression/MetaUpgradeDisplayDictionarySO.h"
@@ -34,25 +56,37 @@
 #include "src/progression/PlayerUpgradeManager.h"
 #include "src/progression/TowerUpgradeManager.h"
 #include "src/progression/UpgradeRequirementsManager.h"
+#include "src/ui/DamageText.h"
 #include "src/ui/GameUIManager.h"
+#include "src/ui/SafeAreaExpander.h"
+#include "src/ui/SafeAreaFitter.h"
 #include "src/world/BlockOverride.h"
+#include "src/world/CollectDiamondVFX.h"
+#include "src/world/CollectableBlock.h"
+#include "src/world/CollectableExperience.h"
+#include "src/world/CollectableFruit.h"
 #include "src/world/EnvironmentGenerator.h"
+#include "src/world/EnvironmentOreVFXManager.h"
 #include "src/world/TunnelContainer.h"
 #include "src/world/SimpleTile.h"
 #include "src/world/TileListSO.h"
 #include "src/world/TilemapViewer.h"
 #include "src/world/WallTile.h"
 
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataRecord.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/render/AnimationEvents.h"
 
 namespace Orvane {
 
 void RegisterGame() {
     using engine::ComponentRegistry;
     using engine::DataRecordRegistry;
+
+    // The game's templates name the engine's own components too (sprites, colliders, the joystick,
+    // canvases, music); registering them again after the application did is harmless.
+    engine::RegisterEngineComponents();
 
     // Run core
     ComponentRegistry::Register<GameSceneManager>("GameSceneManager");
@@ -61,18 +95,33 @@ void RegisterGame() {
     ComponentRegistry::Register<GameStatsManager>("GameStatsManager");
     ComponentRegistry::Register<::CameraManager>("CameraManager");
     ComponentRegistry::Register<Pool::ScenePoolManager>("ScenePoolManager");
+    ComponentRegistry::Register<Pool::PoolComponent>("PoolComponent");
+    ComponentRegistry::Register<Pool::PooledVFX>("PooledVFX");
+    // The pooled kinds that the pool templates carry; their behaviour comes with their subsystems.
+    ComponentRegistry::Register<Collectable::CollectableBlock>("CollectableBlock");
+    ComponentRegistry::Register<Collectable::CollectableExperience>("CollectableExperience");
+    ComponentRegistry::Register<Collectable::CollectableFruit>("CollectableFruit");
+    ComponentRegistry::Register<Pool::CollectDiamondVFX>("CollectDiamondVFX");
+    ComponentRegistry::Register<GameUI::DamageText::DamageText>("DamageText");
+    ComponentRegistry::Register<Elements::LaunchedRock>("LaunchedRock");
+    ComponentRegistry::Register<Pool::ZapVFX>("ZapVFX");
+    ComponentRegistry::Register<Construction::Tower::SingleTargetVFX>("SingleTargetVFX");
+    ComponentRegistry::Register<Pool::SprayAoEVFX>("SprayAoEVFX");
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<HapticManager>("HapticManager");
     ComponentRegistry::Register<FPSManager>("FPSManager");
     ComponentRegistry::Register<::LayerManager>("LayerManager");
     ComponentRegistry::Register<::PlayerSpawn>("PlayerSpawn");
+    ComponentRegistry::Register<::TransformFlipWithSprite>("TransformFlipWithSprite");
+    ComponentRegistry::Register<Utils::FPSDiplay>("FPSDiplay");
+    ComponentRegistry::Register<Utils::SafeArea::SafeAreaFitter>("SafeAreaFitter");
+    ComponentRegistry::Register<Utils::SafeArea::SafeAreaExpander>("SafeAreaExpander");
+    ComponentRegistry::Register<ParserFloatingJoystickNewInputSystem>("ParserFloatingJoystickNewInputSystem");
     DataRecordRegistry::Register<LevelsInformationSO>("LevelsInformationSO");
 
-    // Underground world. Its templates name the engine's sprites, tilemaps, cameras and tile
-    // colliders; registering those again after the application did is harmless.
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
+    // Underground world.
     ComponentRegistry::Register<Environment::EnvironmentGenerator>("EnvironmentGenerator");
+    ComponentRegistry::Register<Environment::EnvironmentOreVFXManager>("EnvironmentOreVFXManager");
     DataRecordRegistry::Register<Environment::EnvironmentGeneratorSO>("EnvironmentGeneratorSO");
     DataRecordRegistry::Register<Environment::BlocksDataSO>("BlocksDataSO");
     DataRecordRegistry::Register<Environment::CaveSO>("CaveSO");
@@ -85,12 +134,28 @@ void RegisterGame() {
 
     // Actors
     ComponentRegistry::Register<Entity::Player::PlayerCharacter>("PlayerCharacter");
+    ComponentRegistry::Register<Entity::Player::PlayerController>("PlayerController");
+    DataRecordRegistry::Register<Entity::Player::PlayerSO>("PlayerSO");
+    ComponentRegistry::Register<Entity::Player::DirtStack>("DirtStack");
+    ComponentRegistry::Register<Entity::Player::KeyHolder>("KeyHolder");
+    ComponentRegistry::Register<Entity::Berserk::BerserkMode>("BerserkMode");
+    DataRecordRegistry::Register<Entity::Berserk::BerserkModeSO>("BerserkModeSO");
+    // The flying block the dirt stack pools; its flight comes with the construction slots.
+    ComponentRegistry::Register<Construction::ConstructionBlock>("ConstructionBlock");
     ComponentRegistry::Register<Entity::Monster>("Monster");
+    ComponentRegistry::Register<Entity::Player::Pickaxe::PickaxesHolder>("PickaxesHolder");
+    ComponentRegistry::Register<Entity::Player::Pickaxe::Pickaxe>("Pickaxe");
+    DataRecordRegistry::Register<Entity::Player::Pickaxe::PickaxeStatsSO>("PickaxeStatsSO");
     ComponentRegistry::Register<MonsterSpawnerManager>("MonsterSpawnerManager");
     DataRecordRegistry::Register<Entity::MonsterSO>("MonsterSO");
+    ComponentRegistry::Register<Entity::Damageable>("Damageable");
+    ComponentRegistry::Register<DamageableMaterialInteraction>("DamageableMaterialInteraction");
 
     // Defences
     ComponentRegistry::Register<Construction::Elevator::Elevator>("Elevator");
+    DataRecordRegistry::Register<::ElevatorSO>("ElevatorSO");
+    engine::AnimationEvents::Register<Construction::Elevator::Elevator>(
+        "Notify_SetExplodedSprite", &Construction::Elevator::Elevator::Notify_SetExplodedSprite);
     ComponentRegistry::Register<Elements::ElementalEffectManager>("ElementalEffectManager");
 
     // Progression and interface

@@ -40,6 +40,10 @@ std::array<engine::Vector2, 4> Maths::GetBoxCollider2DCorners(engine::Vector2 si
     };
 }
 
+std::array<engine::Vector2, 4> Maths::GetBoxCollider2DCorners(const engine::BoxCollider2D& collider) {
+    return GetBoxCollider2DCorners(collider.Size(), collider.Offset(), collider.GetTransform());
+}
+
 bool Maths::PointInConvexQuad(engine::Vector2 p, std::span<const engine::Vector2> quad) {
     if (quad.size() < 4) return false;
     const engine::Vector2 a = quad[0], b = quad[1], c = quad[2], d = quad[3];

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include <array>
 #include <span>
@@ -21,6 +22,8 @@ public:
                                                                   const engine::Transform& transform);
     static std::array<engine::Vector2, 4> GetBoxCollider2DCorners(engine::Vector2 size, engine::Vector2 offset,
                                                                   const engine::Matrix2D& localToWorld);
+    // The same for a collider: its size and offset, placed by its object as it is now.
+    static std::array<engine::Vector2, 4> GetBoxCollider2DCorners(const engine::BoxCollider2D& collider);
 
     // True when `p` lies inside the convex quad of the first 4 points of `quad`, or on its boundary.
     // The corners may turn either way. Fewer than 4 points is no quad: false.

@@ -3,13 +3,19 @@
 // Minimal for now: no phase track yet, so no wave has ended.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 #include <cstdint>
 
 namespace Orvane::PhaseAlternation {
 
+enum class Phase : int32_t { MiningPhase = 0, InvasionPhase = 1 };
+
 class PhaseManager : public engine::Component {
 public:
+    // Raised after every phase change with the new phase (nothing raises it until the phase track).
+    engine::Event<Phase> PhaseChanged;
+
     // 0-based index of the current or next wave, that is the number of waves ended.
     int32_t CurrentInvasionIndex() const { return m_currentInvasionIndex; }
 

@@ -2,12 +2,17 @@
 // The elements one hitter carries: an ordered list of effects, at most one of each kind in the
 // order fire, ice, electricity, rock when the upgrade managers build it. Towers and pickaxes keep
 // one as their model and copy it for every hit.
-// Minimal for now: the effect tree and the list; what the effects do to a monster, the copy for
-// one hit and the applying come with the elemental effects.
+// Minimal for now: the effect tree, the list and the copy for one hit (every effect new, fire
+// always allowed); what the effects do to a monster, the burn limit and the applying come with the
+// elemental effects.
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+namespace Orvane::Entity {
+class Monster;
+}
 
 namespace Orvane::Elements {
 
@@ -36,6 +41,21 @@ public:
     explicit ElementalEffectsList(std::shared_ptr<ElementalEffect> element) : m_elements{std::move(element)} {}
 
     const Effects& Elements() const { return m_elements; }
+
+    // The payload of one hit on `monster`: a new effect of each model effect's kind, in order;
+    // null when the model holds no effect, so that the hit carries no elements.
+    std::shared_ptr<ElementalEffectsList> Clone(const Orvane::Entity::Monster* monster) const {
+        (void)monster;
+        if (m_elements.empty()) return nullptr;
+        Effects copy;
+        for (const std::shared_ptr<ElementalEffect>& e : m_elements) {
+            if (dynamic_cast<const FireEffect*>(e.get())) copy.push_back(std::make_shared<FireEffect>());
+            else if (dynamic_cast<const IceEffect*>(e.get())) copy.push_back(std::make_shared<IceEffect>());
+            else if (dynamic_cast<const ElectricityEffect*>(e.get())) copy.push_back(std::make_shared<ElectricityEffect>());
+            else if (dynamic_cast<const RockEffect*>(e.get())) copy.push_back(std::make_shared<RockEffect>());
+        }
+        return std::make_shared<ElementalEffectsList>(std::move(copy));
+    }
 
 private:
     Effects m_elements;

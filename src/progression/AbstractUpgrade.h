@@ -7,7 +7,7 @@
 // are not enforced here.
 
 #include "src/data/ChoiceOptionSO.h"
-#include "src/progression/PickaxeStats.h"
+#include "src/actors/PickaxeStats.h"
 
 #include "engine/assets/FieldReader.h"
 #include "engine/render/Sprite.h"

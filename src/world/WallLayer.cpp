@@ -2,6 +2,10 @@
 
 #include "src/world/WallGeneration.h"
 
+#include "src/actors/MonsterSpawnerManager.h"
+#include "src/core/GameSceneManager.h"
+#include "src/core/ScenePoolManager.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -275,8 +279,21 @@ int WallLayer::GetNeighborPositions(engine::Vector2Int cell, std::array<engine::
     return n;
 }
 
-void WallLayer::AddMonstersIncave() { m_monsterToSpawn.clear(); }
+void WallLayer::AddMonstersIncave() {
+    const GameSceneManager* root = GameSceneManager::Instance();
+    if (MonsterSpawnerManager* spawner = root ? root->MonsterSpawnerManager() : nullptr) {
+        for (const MonsterPosition& entry : m_monsterToSpawn) spawner->SpawnMonsterAtPosition(entry.MonsterData, entry.Position);
+    }
+    m_monsterToSpawn.clear();
+}
 
-void WallLayer::AddFruitsIncave() { m_fruitPositions.clear(); }
+void WallLayer::AddFruitsIncave() {
+    const GameSceneManager* root = GameSceneManager::Instance();
+    if (Pool::ScenePoolManager* pools = root ? root->PoolManager() : nullptr) {
+        for (const engine::Vector2Int cell : m_fruitPositions)
+            pools->SpawnFruit({static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f});
+    }
+    m_fruitPositions.clear();
+}
 
 }  // namespace Orvane::Environment

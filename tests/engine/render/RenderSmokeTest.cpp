@@ -125,6 +125,22 @@ TEST_F(OffscreenTest, ScreenshotIsWrittenAndAPortraitOutputWorks) {
     EXPECT_TRUE(Near(PixelAt({0.0f, 1.5f}), k_background));
 }
 
+TEST_F(OffscreenTest, AtlasCellStretchedFarBeyondTheScreenStillCoversIt) {
+    // A one-unit cell far from its atlas's origin, stretched over a whole level as a floor is.
+    std::vector<engine::Color32> pixels(256 * 256, k_green);
+    for (int y = 205; y < 213; ++y)
+        for (int x = 137; x < 145; ++x) pixels[static_cast<size_t>(y * 256 + x)] = k_red;
+    auto atlas = engine::Texture::FromPixels("atlas", 256, 256, std::move(pixels));
+    engine::Renderer::InitOffscreen(1280, 720);
+    auto& floor = MakeSprite("Floor", {10.0f, 15.0f}, k_red);
+    floor.SetSprite(engine::Sprite::Create(atlas, {137, 205, 8, 8}, {0.5f, 0.5f}, 8.0f, "floor"));
+    floor.GetTransform().SetLocalScale({40.0f, 60.0f, 1.0f});
+
+    EXPECT_TRUE(Near(PixelAt({0.0f, 0.0f}), k_red));
+    EXPECT_TRUE(Near(PixelAt({-3.5f, -1.9f}), k_red));
+    EXPECT_TRUE(Near(PixelAt({3.5f, 1.9f}), k_red));
+}
+
 TEST_F(RenderFixture, NullRendererKeepsTheDrawListAndHasNoPixels) {
     engine::Renderer::InitNull();
     MakeCamera();

@@ -21,8 +21,10 @@ protected:
         LevelTest::SetUp();
         namespace fs = std::filesystem;
         const fs::path game = GameAssets();
-        for (const char* folder : {"config", "data", "scenes", "sprites", "sounds", "timelines"})
-            if (fs::exists(game / folder)) fs::create_directory_symlink(game / folder, m_assets.Path() / folder);
+        // Every folder of the game's assets but the templates, which tests may add to.
+        for (const auto& entry : fs::directory_iterator(game))
+            if (entry.is_directory() && entry.path().filename() != "templates")
+                fs::create_directory_symlink(entry.path(), m_assets.Path() / entry.path().filename());
         fs::create_directories(m_assets.Path() / "templates");
         for (const auto& entry : fs::directory_iterator(game / "templates"))
             fs::create_directory_symlink(entry.path(), m_assets.Path() / "templates" / entry.path().filename());

@@ -1,0 +1,10 @@
+#include "src/data/ElevatorSO.h"
+
+#include "engine/assets/FieldReader.h"
+
+#include <cmath>
+
+void ElevatorSO::LoadFields(const engine::FieldReader& f) {
+    f.Read("Life", Life);
+    if (!(std::isfinite(Life) && Life > 0.0f)) f.Fail("Life", "the elevator's life must be above 0");
+}

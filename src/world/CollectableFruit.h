@@ -1,0 +1,17 @@
+#pragma once
+// A fruit lying in the level, pooled. For now it only takes part in the pool protocol; its healing
+// pickup comes with the collectables.
+
+#include "src/core/IPoolElement.h"
+
+#include "engine/core/Component.h"
+
+namespace Orvane::Collectable {
+
+class CollectableFruit : public engine::Component, public Orvane::Pool::IPoolElement {
+public:
+    void PoolElementStart() override {}
+    void PoolElementEnd() override {}
+};
+
+}  // namespace Orvane::Collectable
