@@ -11,7 +11,7 @@ void MonsterSpawnerManager::SetSpawnLineAroundSpawn(const Environment::Environme
 }
 
 void MonsterSpawnerManager::SpawnMonsterAtPosition(const std::shared_ptr<const Entity::MonsterSO>& data,
-                                                   engine::Vector2 position) {
+                                                   [[maybe_unused]] engine::Vector2 position) {
     if (!data) return;
     ++m_spawnRequests;
 }

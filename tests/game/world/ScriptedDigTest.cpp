@@ -1,0 +1,62 @@
+// The miner, steered down by the movement input, digs through the dirt below the spawn area: its
+// pickaxes break blocks, which leave empty cells and drop loot.
+
+#include "game/support/LevelFixture.h"
+
+#include "src/actors/PlayerCharacter.h"
+#include "src/core/GameSceneManager.h"
+#include "src/world/CollectableBlock.h"
+#include "src/world/EnvironmentGenerator.h"
+#include "src/world/WallLayer.h"
+#include "src/world/WallType.h"
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace gametest {
+namespace {
+
+class ScriptedDigTest : public LevelTest {
+protected:
+    ScriptedDigTest() : LevelTest(GameAssets()) {}
+    void SetUp() override {
+        LevelTest::SetUp();
+        m_input = std::make_unique<engine::InputScope>();
+    }
+    void TearDown() override {
+        m_input.reset();
+        LevelTest::TearDown();
+    }
+
+    static int EmptyCells(const Orvane::Environment::WallLayer& walls) {
+        int count = 0;
+        for (int x = 0; x < walls.Width(); ++x)
+            for (int y = 0; y < walls.Height(); ++y)
+                if (walls.GetWall(x, y) == Orvane::Environment::WallType::None) ++count;
+        return count;
+    }
+
+    std::unique_ptr<engine::InputScope> m_input;
+};
+
+TEST_F(ScriptedDigTest, WalkingDownIntoTheDirtBreaksBlocksAndDropsLoot) {
+    Orvane::GameSceneManager& root = LoadLevel("Level_1");
+    const Orvane::Environment::WallLayer& walls = *root.Environment()->WallLayer();
+    const int emptyAtStart = EmptyCells(walls);
+    const float startY = root.Player()->GetTransform().Position().y;
+
+    engine::Input::QueueScriptedMove({0.0f, -1.0f});
+    Step(40);  // 10 s of play
+
+    EXPECT_GT(EmptyCells(walls), emptyAtStart + 2);
+    EXPECT_LT(root.Player()->GetTransform().Position().y, startY - 2.0f);  // it walked into the tunnel
+    EXPECT_FALSE(engine::SceneManager::FindObjectsByType<Orvane::Collectable::CollectableBlock>(true).empty());
+    EXPECT_EQ(m_log.Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace gametest
