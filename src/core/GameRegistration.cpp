@@ -37,6 +37,7 @@
 #include "src/data/ChoiceOptionSO.h"
 #include "src/data/ElevatorSO.h"
 #include "src/data/EnvironmentGeneratorSO.h"
+#include "src/data/LevelCurveSO.h"
 #include "src/data/LevelsInformationSO.h"
 #include "src/data/PlayerUpgradeListsSO.h"
 #include "src/data/TowerUpgradeListsSO.h"
@@ -65,6 +66,8 @@
 #include "src/world/CollectableBlock.h"
 #include "src/world/CollectableExperience.h"
 #include "src/world/CollectableFruit.h"
+#include "src/world/CollectableKey.h"
+#include "src/world/CollectableMagnet.h"
 #include "src/world/EnvironmentGenerator.h"
 #include "src/world/EnvironmentOreVFXManager.h"
 #include "src/world/TunnelContainer.h"
@@ -101,6 +104,8 @@ void RegisterGame() {
     ComponentRegistry::Register<Collectable::CollectableBlock>("CollectableBlock");
     ComponentRegistry::Register<Collectable::CollectableExperience>("CollectableExperience");
     ComponentRegistry::Register<Collectable::CollectableFruit>("CollectableFruit");
+    ComponentRegistry::Register<Collectable::CollectableKey>("CollectableKey");
+    ComponentRegistry::Register<Collectable::CollectableMagnet>("CollectableMagnet");
     ComponentRegistry::Register<Pool::CollectDiamondVFX>("CollectDiamondVFX");
     ComponentRegistry::Register<GameUI::DamageText::DamageText>("DamageText");
     ComponentRegistry::Register<Elements::LaunchedRock>("LaunchedRock");
@@ -160,6 +165,7 @@ void RegisterGame() {
 
     // Progression and interface
     ComponentRegistry::Register<Experience::ExperienceManager>("ExperienceManager");
+    DataRecordRegistry::Register<::LevelCurveSO>("LevelCurveSO");
     ComponentRegistry::Register<Upgrade::PlayerUpgradeManager>("PlayerUpgradeManager");
     ComponentRegistry::Register<Upgrade::UpgradeRequirementsManager>("UpgradeRequirementsManager");
     ComponentRegistry::Register<Upgrade::TowerUpgradeManager>("TowerUpgradeManager");

@@ -6,7 +6,9 @@
 // their widgets, the counters, banners and card menus come with the UI module.
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cstdint>
 
@@ -30,6 +32,10 @@ public:
     bool IsVictoryScreenShown() const { return m_victoryScreenShown; }
     bool IsPauseScreenShown() const { return m_pauseScreenShown; }
 
+    // The diamond counter that flying diamonds head for; none until the counter widget exists.
+    engine::RectTransform* DiamondCountUI() const { return m_diamondCountUI.Get(); }
+    void SetDiamondCountUI(engine::RectTransform* counter) { m_diamondCountUI.Reset(counter); }
+
 private:
     void SetPauseGame(bool pause);
     engine::Routine ShowDefeatScreenAfter(float delay);
@@ -37,6 +43,7 @@ private:
     bool m_defeatScreenShown = false;
     bool m_victoryScreenShown = false;
     bool m_pauseScreenShown = false;
+    engine::Ref<engine::RectTransform> m_diamondCountUI;
 };
 
 }  // namespace Orvane::GameUI

@@ -1,0 +1,40 @@
+#include "src/world/CollectableFruit.h"
+
+#include "src/actors/Damageable.h"
+#include "src/actors/PlayerCharacter.h"
+#include "src/core/GameSceneManager.h"
+#include "src/core/PoolComponent.h"
+
+#include "engine/assets/FieldReader.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+
+#include <numbers>
+
+namespace Orvane::Collectable {
+
+void CollectableFruit::LoadFields(const engine::FieldReader& f) {
+    Collectable::LoadFields(f);
+    f.ReadRequired("m_poolComponent", m_poolComponent);
+    f.ReadRequired("m_sprite", m_sprite);
+    f.Read("m_collectSound", m_collectSound);
+    f.Read("m_healPercentage", m_healPercentage);
+}
+
+void CollectableFruit::PoolElementStart() {
+    if (m_sprite)
+        m_sprite->GetTransform().SetLocalPosition({0.0f, 0.0f, engine::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>)});
+    EnableCollider();
+}
+
+void CollectableFruit::Collect_Internal() {
+    GameSceneManager* root = GameSceneManager::Instance();
+    Orvane::Entity::Damageable* life = root && root->Player() ? root->Player()->Damageable() : nullptr;
+    if (!life || life->LifeRatio() >= 1.0f) return;
+    life->Heal(life->MaxLife() * m_healPercentage / 100.0f);
+    if (!m_collectSound.empty()) engine::Audio::PlaySound(m_collectSound);
+    if (m_poolComponent) m_poolComponent->Deactivate();
+}
+
+}  // namespace Orvane::Collectable
