@@ -19,6 +19,8 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Analytics.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,27 +57,7 @@ protected:
     void GameStart_Internal() override { engine::Log::Info("script: start"); }
 };
 
-// A fresh, empty folder, removed with its content afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("orvane-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using TempFolder = testsupport::TempFolder;
 
 // The lines of the capture that contain one of the fragments, in order.
 inline std::vector<std::string> LinesWith(const engine::LogCapture& log, const std::vector<std::string>& fragments) {
