@@ -57,8 +57,11 @@ public:
             Haptics::SetBackend(std::make_unique<SdlHapticsBackend>());
             ReadDisplayMode();
         }
-        m_renderHook = m_engine->AddStageHook(FrameStage::Render, [] {
-            Renderer::RenderFrame();
+        // A headless screenshot run draws nothing until its last frame: the software renderer
+        // costs far more than the game itself, and no frame before the last is ever seen.
+        m_drawOnlyLastFrame = options.headless && !options.screenshot.empty();
+        m_renderHook = m_engine->AddStageHook(FrameStage::Render, [this] {
+            if (!m_drawOnlyLastFrame) Renderer::RenderFrame();
             Audio::Update();
         });
 
@@ -102,6 +105,7 @@ public:
             if (m_engine->QuitRequested()) break;
         }
         if (!m_options.screenshot.empty()) {
+            if (m_drawOnlyLastFrame) Renderer::RenderFrame();
             if (!Renderer::SaveScreenshot(m_options.screenshot)) return 1;
             Log::Info("Screenshot written to {}", m_options.screenshot);
         }
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<SdlEventTranslator> m_translator;
     SDL_Window* m_window = nullptr;
     Subscription m_renderHook;
+    bool m_drawOnlyLastFrame = false;
 };
 
 }  // namespace

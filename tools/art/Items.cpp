@@ -167,6 +167,16 @@ Canvas Star(int size) {
     return c;
 }
 
+// A four-pointed glint: thin arms across a soft glow, white so that effects tint it.
+Canvas Twinkle(int size) {
+    Canvas c = Soft(size, 0.0f);
+    const float h = size / 2.0f, arm = h - 0.5f, waist = size / 10.0f;
+    c.FillPolygon({{h, h - arm}, {h + waist, h - waist}, {h + arm, h}, {h + waist, h + waist},
+                   {h, h + arm}, {h - waist, h + waist}, {h - arm, h}, {h - waist, h - waist}},
+                  Hex(0xffffff));
+    return c;
+}
+
 }  // namespace
 
 SheetWriter Defences() {
@@ -197,6 +207,7 @@ SheetWriter Collectables() {
 SheetWriter Effects() {
     SheetWriter sheet("effects", 32.0f);
     sheet.Add("spark", Soft(6, 0.6f));
+    sheet.Add("twinkle", Twinkle(15));
     sheet.Add("particle", Soft(16, 0.2f));
     sheet.Add("smoke", Soft(32, 0.0f));
     sheet.Add("burst", Star(32));

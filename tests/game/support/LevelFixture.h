@@ -8,6 +8,11 @@
 #include "src/core/GameLevelScript.h"
 #include "src/core/GameRegistration.h"
 #include "src/core/GameSceneManager.h"
+#include "src/world/EnvironmentGenerator.h"
+#include "src/world/PerspectiveLayer.h"
+#include "src/world/ShadowLayer.h"
+#include "src/world/TilemapViewer.h"
+#include "src/world/WallLayer.h"
 #include "src/save/PlayerSaveManager.h"
 
 #include "engine/assets/Assets.h"
@@ -78,6 +83,21 @@ inline size_t CountWith(const engine::LogCapture& log, std::string_view fragment
 }
 
 inline size_t ErrorCount(const engine::LogCapture& log) { return log.Count(engine::LogLevel::Error); }
+
+// After a test has rewritten cells of the wall layer: the projection and shadow of every cell are
+// recomputed and all three tilemaps repainted, so that what is drawn and what collides agree
+// with the layers again.
+inline void RedrawLevel(Orvane::Environment::EnvironmentGenerator& environment) {
+    const Orvane::Environment::WallLayer& walls = *environment.WallLayer();
+    for (int x = 0; x < walls.Width(); ++x)
+        for (int y = 0; y < walls.Height(); ++y) {
+            environment.PerspectiveLayer()->UpdateProjection(x, y);
+            environment.ShadowLayer()->UpdateShadow(x, y);
+        }
+    environment.WallViewer()->PaintAllTiles(walls);
+    environment.PerspectiveViewer()->PaintAllTiles(*environment.PerspectiveLayer());
+    environment.ShadowViewer()->PaintAllTiles(*environment.ShadowLayer());
+}
 
 // A headless engine with a fixed frame time of 0.25 s (exact in binary, so real-time waits end on
 // a known frame), the asset folder, the game registered, sounds recorded, and the save record of

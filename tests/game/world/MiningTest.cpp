@@ -80,14 +80,7 @@ protected:
             walls.SetBlock(empty, 0);
             lives.SetBlock(empty, 0);
         }
-        for (int x = 0; x < walls.Width(); ++x)
-            for (int y = 0; y < walls.Height(); ++y) {
-                m_environment->PerspectiveLayer()->UpdateProjection(x, y);
-                m_environment->ShadowLayer()->UpdateShadow(x, y);
-            }
-        m_environment->WallViewer()->PaintAllTiles(walls);
-        m_environment->PerspectiveViewer()->PaintAllTiles(*m_environment->PerspectiveLayer());
-        m_environment->ShadowViewer()->PaintAllTiles(*m_environment->ShadowLayer());
+        RedrawLevel(*m_environment);
         ClearRecords();
     }
 

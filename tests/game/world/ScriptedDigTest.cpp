@@ -1,10 +1,15 @@
 // The miner, steered down by the movement input, digs through the dirt below the spawn area: its
-// pickaxes break blocks, which leave empty cells and drop loot.
+// pickaxes break blocks, which leave empty cells and drop loot; the loose blocks land on its
+// stack and the experience of the ores it breaks raises the run level.
 
 #include "game/support/LevelFixture.h"
 
 #include "src/actors/PlayerCharacter.h"
+#include "src/actors/DirtStack.h"
 #include "src/core/GameSceneManager.h"
+#include "src/core/Vector2IntUtils.h"
+#include "src/progression/ExperienceManager.h"
+#include "src/world/BlockLifeLayer.h"
 #include "src/world/CollectableBlock.h"
 #include "src/world/EnvironmentGenerator.h"
 #include "src/world/WallLayer.h"
@@ -55,6 +60,38 @@ TEST_F(ScriptedDigTest, WalkingDownIntoTheDirtBreaksBlocksAndDropsLoot) {
     EXPECT_GT(EmptyCells(walls), emptyAtStart + 2);
     EXPECT_LT(root.Player()->GetTransform().Position().y, startY - 2.0f);  // it walked into the tunnel
     EXPECT_FALSE(engine::SceneManager::FindObjectsByType<Orvane::Collectable::CollectableBlock>(true).empty());
+    EXPECT_EQ(m_log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(ScriptedDigTest, DiggingThroughGoldFillsTheStackAndRaisesTheRunLevel) {
+    using Orvane::Environment::WallType;
+    Orvane::GameSceneManager& root = LoadLevel("Level_1");
+    Orvane::Environment::EnvironmentGenerator& environment = *root.Environment();
+    Orvane::Environment::WallLayer& walls = *environment.WallLayer();
+
+    // A band of gold three cells wide under the miner, down to ten cells below it.
+    const engine::Vector2Int start = Orvane::Utils::Vector2IntUtils::GetPositionVector2Int(root.Player()->GetTransform());
+    int goldCells = 0;
+    for (int x = start.x - 1; x <= start.x + 1; ++x)
+        for (int y = start.y - 10; y < start.y; ++y)
+            if (walls.IsInside(x, y) && walls.GetWall(x, y) == WallType::Dirt) {
+                walls.SetBlock(x, y, static_cast<uint8_t>(WallType::Gold));
+                ++goldCells;
+            }
+    ASSERT_GT(goldCells, 6);
+    environment.BlockLifeLayer()->GenerateLayer();
+    RedrawLevel(environment);
+
+    const Orvane::Experience::ExperienceManager& xp = *root.ExperienceManager();
+    const Orvane::Entity::Player::DirtStack& stack = *root.Player()->DirtStack();
+    const int levelAtStart = xp.CurrentLevel();
+    const int stackAtStart = stack.StackSize();
+
+    engine::Input::QueueScriptedMove({0.0f, -1.0f});
+    Step(80);  // 20 s of play
+
+    EXPECT_GT(stack.StackSize(), stackAtStart);
+    EXPECT_GT(xp.CurrentLevel(), levelAtStart + 1);
     EXPECT_EQ(m_log.Count(engine::LogLevel::Error), 0u);
 }
 
