@@ -4,8 +4,8 @@
 
 #include "game/support/LevelFixture.h"
 
-#include "src/actors/PlayerCharacter.h"
 #include "src/actors/DirtStack.h"
+#include "src/actors/PlayerCharacter.h"
 #include "src/core/GameSceneManager.h"
 #include "src/core/Vector2IntUtils.h"
 #include "src/progression/ExperienceManager.h"
