@@ -393,10 +393,6 @@ protected:
     void SetUp() override {
         UpgradeTest::SetUp();
         namespace fs = std::filesystem;
-        // Every shipped folder the level needs, also those the upgrade fixture does not link.
-        for (const auto& entry : fs::directory_iterator(gametest::GameAssets()))
-            if (entry.is_directory() && !fs::exists(m_assets.Path() / entry.path().filename()))
-                fs::create_directory_symlink(entry.path(), m_assets.Path() / entry.path().filename());
         const fs::path level = m_assets.Path() / "templates" / "level";
         const fs::path shipped = fs::path(gametest::GameAssets()) / "templates" / "level";
         fs::remove(level);

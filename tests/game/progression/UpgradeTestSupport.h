@@ -21,13 +21,15 @@ protected:
         LevelTest::SetUp();
         namespace fs = std::filesystem;
         const fs::path game = GameAssets();
-        // Every folder of the game's assets but the templates, which tests may add to.
-        for (const auto& entry : fs::directory_iterator(game))
-            if (entry.is_directory() && entry.path().filename() != "templates")
-                fs::create_directory_symlink(entry.path(), m_assets.Path() / entry.path().filename());
-        fs::create_directories(m_assets.Path() / "templates");
-        for (const auto& entry : fs::directory_iterator(game / "templates"))
-            fs::create_directory_symlink(entry.path(), m_assets.Path() / "templates" / entry.path().filename());
+        // Each of the game's folders is a real folder here holding links to its entries, so a
+        // file a test writes (even under "data/") lands in the temporary folder only.
+        for (const auto& folder : fs::directory_iterator(game)) {
+            if (!folder.is_directory()) continue;
+            const fs::path mirror = m_assets.Path() / folder.path().filename();
+            fs::create_directories(mirror);
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                fs::create_symlink(entry.path(), mirror / entry.path().filename());
+        }
         engine::Assets::Initialize(m_assets.Path().string());
     }
 
