@@ -1,12 +1,11 @@
 #include "InputFixture.h"
 
 #include "engine/input/InputScript.h"
+#include "support/TempFolder.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -29,8 +28,9 @@ class BadInputScriptTest : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(BadInputScriptTest, ErrorNamesFileEventAndField) {
     const BadScript& c = GetParam();
-    const auto path = std::filesystem::temp_directory_path() / fmt::format("orvane-input-{}.json", c.name);
-    std::ofstream(path) << c.text;
+    const testsupport::TempFolder folder;
+    const auto path = folder / "script.json";
+    testsupport::TempFolder::Write(path, c.text);
     try {
         InputScript::LoadFile(path.string());
         FAIL() << "loaded a bad script";
@@ -39,7 +39,6 @@ TEST_P(BadInputScriptTest, ErrorNamesFileEventAndField) {
         EXPECT_NE(message.find(path.string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     }
-    std::filesystem::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInputScriptTest, ::testing::Values(
