@@ -2,73 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Files.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fstream>
 #include <memory>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 namespace engine {
-namespace {
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
-    auto result = file;
-    result += suffix;
-    return result;
-}
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Writes the whole text and forces it to the disk before the rename makes it the live file.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + path.string() + ": " + ErrnoText();
-        return false;
-    }
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = "cannot write " + path.string() + ": " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = "cannot flush " + path.string() + ": " + ErrnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "cannot close " + path.string() + ": " + ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable; without it a power cut can bring the old file back.
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-}  // namespace
-
 Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) { Load(); }
 
 Preferences& Preferences::Shared() {
@@ -113,18 +56,9 @@ void Preferences::Reload() {
 }
 
 void Preferences::Load() {
-    std::error_code ec;
-    const auto status = std::filesystem::status(m_file, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return;
-
-    std::string text;
-    bool readable = status.type() == std::filesystem::file_type::regular;
-    if (readable) {
-        std::ifstream in(m_file, std::ios::binary);
-        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        readable = in && !in.bad();
-    }
-    if (!readable) {
+    const Files::ReadResult file = Files::Read(m_file);
+    if (file.status == Files::ReadStatus::Missing) return;
+    if (file.status == Files::ReadStatus::Failed) {
         Log::Warning("{}: cannot be read; starting with empty preferences", m_file.string());
         m_fileIsBad = true;
         return;
@@ -132,7 +66,7 @@ void Preferences::Load() {
 
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text);
+        root = nlohmann::json::parse(file.bytes);
     } catch (const nlohmann::json::parse_error& e) {
         Log::Warning("{}: not valid JSON ({}); starting with empty preferences", m_file.string(), e.what());
         m_fileIsBad = true;
@@ -168,7 +102,8 @@ void Preferences::Load() {
 bool Preferences::KeepBadFileAside() {
     std::error_code ec;
     if (std::filesystem::status(m_file, ec).type() == std::filesystem::file_type::not_found) return true;
-    const auto bad = WithSuffix(m_file, ".bad");
+    auto bad = m_file;
+    bad += ".bad";
     std::filesystem::copy_file(m_file, bad, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         Log::Error("cannot save preferences to {}: the unreadable file could not be kept as {} ({})",
@@ -197,21 +132,10 @@ bool Preferences::Save() {
     // A key that is not valid UTF-8 is written with replacement characters rather than failing the save.
     const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    const auto temp = WithSuffix(m_file, ".tmp");
     std::string error;
-    if (!WriteDurably(temp, text, error)) {
-        ::unlink(temp.c_str());
+    if (!Files::Replace(m_file, text, std::filesystem::perms(0644), error)) {
         Log::Error("cannot save preferences to {}: {}", m_file.string(), error);
         return false;
-    }
-    if (::rename(temp.c_str(), m_file.c_str()) != 0) {
-        const std::string reason = ErrnoText();
-        ::unlink(temp.c_str());
-        Log::Error("cannot save preferences to {}: cannot replace it ({})", m_file.string(), reason);
-        return false;
-    }
-    if (!SyncFolder(folder)) {
-        Log::Warning("{}: saved, but the folder could not be flushed ({})", m_file.string(), ErrnoText());
     }
     m_dirty = false;
     return true;

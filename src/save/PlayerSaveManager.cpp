@@ -5,12 +5,11 @@
 #include "src/save/SaveUtility.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/Files.h"
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 namespace Orvane::PlayerSave {
 namespace {
@@ -47,9 +46,7 @@ void PlayerSaveManager::EnsureLoaded() const {
 void PlayerSaveManager::Load() const {
     using SaveSensitive::LoadStatus;
     try {
-        std::error_code ec;
-        if (std::filesystem::symlink_status(SaveSensitive::SaveUtility::Path(), ec).type() ==
-            std::filesystem::file_type::not_found) {
+        if (!engine::Files::Exists(SaveSensitive::SaveUtility::Path())) {
             engine::Log::Info("No save found");
             return;
         }

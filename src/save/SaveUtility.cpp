@@ -2,20 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Files.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <system_error>
 
 namespace SaveSensitive {
 namespace {
@@ -24,53 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* k_fieldNames[] = {"DiamondAmount", "Progression", "MetaShopProgression"};
 constexpr int k_maxAsideFiles = 1000;
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
-    auto result = file;
-    result += suffix;
-    return result;
-}
-
-// Writes every byte and forces them to the disk before the rename makes them the save.
-bool WriteDurably(const fs::path& path, std::span<const uint8_t> bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = fmt::format("cannot create {}: {}", path.string(), ErrnoText());
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = fmt::format("cannot write {}: {}", path.string(), n == 0 ? "nothing was written" : ErrnoText());
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = fmt::format("cannot flush {}: {}", path.string(), ErrnoText());
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = fmt::format("cannot close {}: {}", path.string(), ErrnoText());
-        return false;
-    }
-    return true;
-}
-
-// Makes a rename durable; without it a power cut can bring the old name back.
-bool SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 const char* Describe(const nlohmann::json& value) {
     if (value.is_number_integer()) return "an integer outside the 32-bit range";
@@ -99,66 +45,44 @@ std::optional<int32_t> AsInt32(const nlohmann::json& value) {
 
 fs::path SaveUtility::Path() { return engine::DataFolder::Path() / k_fileName; }
 
-fs::path SaveUtility::TempPath() { return WithSuffix(Path(), ".tmp"); }
+fs::path SaveUtility::TempPath() { return engine::Files::TempPathFor(Path()); }
 
 bool SaveUtility::Write(std::span<const uint8_t> bytes) {
     const fs::path target = Path();
-    const fs::path temp = WithSuffix(target, ".tmp");
     std::string error;
-    if (!WriteDurably(temp, bytes, error)) {
-        ::unlink(temp.c_str());
+    if (!engine::Files::Replace(target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, fs::perms(0600), error)) {
         engine::Log::Error("cannot save {}: {}", target.string(), error);
         return false;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string reason = ErrnoText();
-        ::unlink(temp.c_str());
-        engine::Log::Error("cannot save {}: cannot replace it ({})", target.string(), reason);
-        return false;
-    }
-    if (!SyncFolder(target.parent_path()))
-        engine::Log::Warning("{}: saved, but the folder could not be flushed ({})", target.string(), ErrnoText());
     return true;
 }
 
 std::optional<Bytes> SaveUtility::Read() {
     const fs::path path = Path();
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return std::nullopt;
-    if (status.type() != fs::file_type::regular) {
-        engine::Log::Error("{}: cannot be read: {}", path.string(), ec ? ec.message() : "not a regular file");
-        return std::nullopt;
+    const engine::Files::ReadResult file = engine::Files::Read(path, k_maxFileSize);
+    switch (file.status) {
+        case engine::Files::ReadStatus::Missing: return std::nullopt;
+        case engine::Files::ReadStatus::Failed:
+            engine::Log::Error("{}: cannot be read: {}", path.string(), file.error);
+            return std::nullopt;
+        case engine::Files::ReadStatus::Read: break;
     }
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > k_maxFileSize) {
-        engine::Log::Error("{}: cannot be read: {}", path.string(),
-                           ec ? ec.message() : fmt::format("{} bytes is far too large for a save", size));
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) {
-        engine::Log::Error("{}: cannot be read", path.string());
-        return std::nullopt;
-    }
-    return bytes;
+    return Bytes(file.bytes.begin(), file.bytes.end());
 }
 
 bool SaveUtility::MoveAside() {
     const fs::path target = Path();
-    std::error_code ec;
-    if (fs::symlink_status(target, ec).type() == fs::file_type::not_found) return true;
+    if (!engine::Files::Exists(target)) return true;
     for (int n = 1; n <= k_maxAsideFiles; ++n) {
-        const fs::path aside = WithSuffix(target, fmt::format(".unreadable-{}", n));
-        if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
-        if (::rename(target.c_str(), aside.c_str()) != 0) {
+        fs::path aside = target;
+        aside += fmt::format(".unreadable-{}", n);
+        if (engine::Files::Exists(aside)) continue;
+        std::string error;
+        if (!engine::Files::Rename(target, aside, error)) {
             engine::Log::Error("{}: cannot keep the unreadable save as {}: {}", target.string(), aside.filename().string(),
-                               ErrnoText());
+                               error);
             return false;
         }
-        SyncFolder(target.parent_path());
         engine::Log::Warning("{}: the unreadable save was kept as {}", target.string(), aside.filename().string());
         return true;
     }
