@@ -6,6 +6,10 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 
+namespace Orvane::Entity::Player {
+class PlayerCharacter;
+}
+
 namespace Orvane::Collectable {
 
 class Collectable : public engine::Component {
@@ -23,6 +27,12 @@ protected:
 
     void EnableCollider();
     void DisableCollider();
+
+    // The level's miner; null outside a level or before it is spawned.
+    static Entity::Player::PlayerCharacter* Miner();
+    // Sets the picture's local depth to a random value in [0, 2π) (pickups lying on the ground
+    // are each drawn at their own depth).
+    static void SetRandomDepth(engine::Component* picture);
 
 private:
     engine::Ref<engine::Collider2D> m_collider;

@@ -2,17 +2,14 @@
 
 #include "src/actors/DirtStack.h"
 #include "src/actors/PlayerCharacter.h"
-#include "src/core/GameSceneManager.h"
 #include "src/core/PoolComponent.h"
 
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <numbers>
 #include <stdexcept>
 
 namespace Orvane::Collectable {
@@ -32,18 +29,14 @@ void CollectableBlock::PoolElementStart() {
     const engine::Vector3 p = GetTransform().Position();
     m_startPoint = {p.x, p.y};
     m_movingToTarget = false;
-    if (m_sprite)
-        m_sprite->GetTransform().SetLocalPosition({0.0f, 0.0f, engine::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>)});
+    SetRandomDepth(m_sprite.Get());
     SetEnabled(false);
     EnableCollider();
 }
 
 void CollectableBlock::Collect_Internal() {
     if (m_movingToTarget) return;
-    if (!m_dirtStack) {
-        GameSceneManager* root = GameSceneManager::Instance();
-        if (root && root->Player()) m_dirtStack.Reset(root->Player()->DirtStack());
-    }
+    if (!m_dirtStack && Miner()) m_dirtStack.Reset(Miner()->DirtStack());
     if (m_dirtStack && m_dirtStack->CanReceiveMoreBlock()) StartPickup();
 }
 

@@ -6,20 +6,11 @@
 #include "src/progression/ExperienceManager.h"
 
 #include "engine/assets/FieldReader.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
-#include <numbers>
 
 namespace Orvane::Collectable {
-
-namespace {
-engine::SceneObject* Miner() {
-    GameSceneManager* root = GameSceneManager::Instance();
-    return root && root->Player() ? &root->Player()->GetObject() : nullptr;
-}
-}  // namespace
 
 void CollectableExperience::LoadFields(const engine::FieldReader& f) {
     Collectable::LoadFields(f);
@@ -31,13 +22,12 @@ void CollectableExperience::LoadFields(const engine::FieldReader& f) {
 void CollectableExperience::PoolElementStart() {
     EnableCollider();
     // The picture sits on a child, so its random depth never moves the orb out of the plane.
-    if (m_sprite && &m_sprite->GetObject() != &GetObject())
-        m_sprite->GetTransform().SetLocalPosition({0.0f, 0.0f, engine::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>)});
+    if (m_sprite && &m_sprite->GetObject() != &GetObject()) SetRandomDepth(m_sprite.Get());
     SetEnabled(false);
 }
 
 void CollectableExperience::Collect_Internal() {
-    engine::SceneObject* miner = Miner();
+    const Entity::Player::PlayerCharacter* miner = Miner();
     if (!miner) return;
     SetEnabled(true);
     DisableCollider();
@@ -49,7 +39,7 @@ void CollectableExperience::Collect_Internal() {
 void CollectableExperience::OnFrame() {
     const float d = m_distanceToPlayer - m_speed * engine::Time::DeltaTime();
     m_distanceToPlayer = d;
-    engine::SceneObject* miner = Miner();
+    const Entity::Player::PlayerCharacter* miner = Miner();
     if (d < 0.0f || !miner) {
         GameSceneManager* root = GameSceneManager::Instance();
         if (root && root->ExperienceManager()) root->ExperienceManager()->AddExperience(m_experienceGain);

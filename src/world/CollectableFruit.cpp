@@ -2,15 +2,11 @@
 
 #include "src/actors/Damageable.h"
 #include "src/actors/PlayerCharacter.h"
-#include "src/core/GameSceneManager.h"
 #include "src/core/PoolComponent.h"
 
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-
-#include <numbers>
 
 namespace Orvane::Collectable {
 
@@ -23,14 +19,12 @@ void CollectableFruit::LoadFields(const engine::FieldReader& f) {
 }
 
 void CollectableFruit::PoolElementStart() {
-    if (m_sprite)
-        m_sprite->GetTransform().SetLocalPosition({0.0f, 0.0f, engine::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>)});
+    SetRandomDepth(m_sprite.Get());
     EnableCollider();
 }
 
 void CollectableFruit::Collect_Internal() {
-    GameSceneManager* root = GameSceneManager::Instance();
-    Orvane::Entity::Damageable* life = root && root->Player() ? root->Player()->Damageable() : nullptr;
+    Orvane::Entity::Damageable* life = Miner() ? Miner()->Damageable() : nullptr;
     if (!life || life->LifeRatio() >= 1.0f) return;
     life->Heal(life->MaxLife() * m_healPercentage / 100.0f);
     if (!m_collectSound.empty()) engine::Audio::PlaySound(m_collectSound);

@@ -2,7 +2,6 @@
 
 #include "src/actors/KeyHolder.h"
 #include "src/actors/PlayerCharacter.h"
-#include "src/core/GameSceneManager.h"
 #include "src/defences/ConstructionSlot.h"
 
 #include "engine/assets/FieldReader.h"
@@ -28,11 +27,7 @@ void CollectableKey::Collect_Internal() {
     if (m_collected) return;
     // The miner is created at run time, so a key placed in the level cannot name its holder:
     // it takes the miner's.
-    if (!m_keyHolder) {
-        GameSceneManager* root = GameSceneManager::Instance();
-        if (root && root->Player())
-            m_keyHolder.Reset(root->Player()->GetComponentInChildren<Orvane::Entity::Player::KeyHolder>());
-    }
+    if (!m_keyHolder && Miner()) m_keyHolder.Reset(Miner()->GetComponentInChildren<Orvane::Entity::Player::KeyHolder>());
     if (!m_keyHolder || !m_keyHolder->TryAttachKey(this)) return;
     m_collected = true;
     DisableCollider();
