@@ -69,6 +69,11 @@ struct Vector3 {
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    Vector3 Normalized() const {
+        const float m = Magnitude();
+        return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
+    }
     bool operator==(Vector3 o) const { return (*this - o).SqrMagnitude() < 1e-10f; }
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }

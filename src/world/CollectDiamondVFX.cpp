@@ -13,7 +13,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cmath>
 
 namespace Orvane::Pool {
 
@@ -54,14 +53,13 @@ void CollectDiamondVFX::OnFrame() {
     }
     const engine::Vector3 p = GetTransform().Position();
     const engine::Vector3 v = *target - p;
-    const float length = std::sqrt(v.SqrMagnitude());
+    const float length = v.Magnitude();
     const float step = m_speed * engine::Time::DeltaTime();
     if (length < step) {
         Arrive();
         return;
     }
-    const engine::Vector3 direction = length > 1e-5f ? v * (1.0f / length) : engine::Vector3{};
-    GetTransform().SetPosition(p + direction * step);
+    GetTransform().SetPosition(p + v.Normalized() * step);
 }
 
 void CollectDiamondVFX::Arrive() {

@@ -48,9 +48,7 @@ void CollectableExperience::OnFrame() {
     }
     const engine::Vector3 m = miner->GetTransform().Position();
     const engine::Vector3 own = GetTransform().Position();
-    const engine::Vector2 away{own.x - m.x, own.y - m.y};
-    const float length = away.Magnitude();
-    const engine::Vector2 u = length > 1e-5f ? engine::Vector2{away.x / length, away.y / length} : engine::Vector2{};
+    const engine::Vector2 u = engine::Vector2{own.x - m.x, own.y - m.y}.Normalized();
     GetTransform().SetPosition({m.x + u.x * d, m.y + u.y * d, 0.0f});
 }
 

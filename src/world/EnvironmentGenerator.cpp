@@ -220,10 +220,10 @@ void EnvironmentGenerator::BumpAwayFromMiner(engine::Vector2Int p) {
     const Entity::Player::PlayerCharacter* miner = root ? root->Player() : nullptr;
     if (!miner) return;
     const engine::Vector3 minerPosition = miner->GetTransform().Position();
-    engine::Vector3 direction{static_cast<float>(p.x) + 0.5f - minerPosition.x,
-                              static_cast<float>(p.y) + 0.5f - minerPosition.y, 0.0f - minerPosition.z};
-    const float length = std::sqrt(direction.SqrMagnitude());
-    direction = length > 1e-5f ? direction * (1.0f / length) : engine::Vector3::Zero();
+    const engine::Vector3 direction = engine::Vector3{static_cast<float>(p.x) + 0.5f - minerPosition.x,
+                                                      static_cast<float>(p.y) + 0.5f - minerPosition.y,
+                                                      0.0f - minerPosition.z}
+                                          .Normalized();
 
     const engine::Vector2Int below = p + engine::Vector2Int{0, -1};
     Bump(m_wallViewer.Get(), p, direction);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace Orvane::Environment {
 
@@ -69,9 +68,8 @@ bool TilemapViewer::IsInHitAnimation(engine::Vector2Int cell) const {
 }
 
 engine::Vector3 TilemapViewer::SnapToCardinalDirection(engine::Vector3 direction) {
-    const float length = std::sqrt(direction.SqrMagnitude());
-    if (length <= 1e-5f) return engine::Vector3::Zero();
-    const engine::Vector3 n = direction * (1.0f / length);
+    const engine::Vector3 n = direction.Normalized();
+    if (n == engine::Vector3::Zero()) return engine::Vector3::Zero();
     static constexpr std::array<engine::Vector3, 4> k_candidates = {
         engine::Vector3{0, 1, 0}, engine::Vector3{0, -1, 0}, engine::Vector3{-1, 0, 0}, engine::Vector3{1, 0, 0}};
     engine::Vector3 best = k_candidates[0];
