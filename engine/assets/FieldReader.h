@@ -95,6 +95,14 @@ template <typename T> inline constexpr bool k_unsupportedField = false;
 
 }  // namespace detail
 
+// The name files use for an enum value; "?" for a value that has none.
+template <detail::NamedEnum E>
+std::string_view EnumNameOf(E value) {
+    for (const auto& n : EnumNames<E>::k_names)
+        if (n.value == value) return n.name;
+    return "?";
+}
+
 class FieldReader {
 public:
     using Json = nlohmann::ordered_json;

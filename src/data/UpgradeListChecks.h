@@ -18,13 +18,6 @@
 
 namespace Orvane::Upgrade {
 
-template <typename E>
-std::string_view KindName(E value) {
-    for (const auto& n : engine::EnumNames<E>::k_names)
-        if (n.value == value) return n.name;
-    return "?";
-}
-
 // Reads the required array `field` and checks its levels for `kind`.
 template <typename Card, typename Kind, typename R>
 void ReadUpgradeLevels(const engine::FieldReader& f, std::string_view field, Kind kind, std::vector<R>& levels) {
@@ -38,10 +31,10 @@ void ReadUpgradeLevels(const engine::FieldReader& f, std::string_view field, Kin
                                             engine::DataRecordRegistry::NameOf(typeid(Card))));
         if (card->Upgrade != kind)
             f.Fail(path, fmt::format("{} advances {}, but this array holds the levels of {}", card->AssetPath(),
-                                     KindName(card->Upgrade), KindName(kind)));
+                                     engine::EnumNameOf(card->Upgrade), engine::EnumNameOf(kind)));
         if (card->IsApplyElement != IsApplyElementKind(kind))
             f.Fail(path, fmt::format("{} must {}carry IsApplyElement for {}", card->AssetPath(),
-                                     IsApplyElementKind(kind) ? "" : "not ", KindName(kind)));
+                                     IsApplyElementKind(kind) ? "" : "not ", engine::EnumNameOf(kind)));
     }
 }
 

@@ -29,7 +29,7 @@ void MetaUpgradeDisplayDictionarySO::LoadFields(const engine::FieldReader& f) {
     for (size_t k = 0; k < Dictionary.size(); ++k) {
         if (Dictionary[k].Upgrade != k_metaUpgradeKinds[k])
             f.Fail("Dictionary", fmt::format("row {} is {}; expected {} (rows follow the kinds in order)", k,
-                                             MetaUpgradeName(Dictionary[k].Upgrade), MetaUpgradeName(k_metaUpgradeKinds[k])));
+                                             engine::EnumNameOf(Dictionary[k].Upgrade), engine::EnumNameOf(k_metaUpgradeKinds[k])));
     }
 }
 

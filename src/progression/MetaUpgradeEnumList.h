@@ -42,8 +42,6 @@ enum class UpgradeButtonState : int32_t {
     Unlocked = 2,
 };
 
-std::string_view MetaUpgradeName(MetaUpgradeEnumList upgrade);
-
 }  // namespace Orvane
 
 template <>

@@ -16,7 +16,6 @@ public:
     // x outer and y inner, each with m_wallType.
     BlockMap GetBlockModified() const override;
 
-    WallType ForcedType() const { return m_wallType; }
     void SetSurface(engine::Collider2D* surface);
     void SetWallType(WallType type) { m_wallType = type; }
 

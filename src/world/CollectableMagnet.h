@@ -16,7 +16,6 @@ namespace Orvane::Collectable {
 class CollectableMagnet : public engine::Component {
 public:
     float CollectRadius() const { return m_collectRadius; }
-    engine::LayerMask CollectableLayer() const { return m_collectableLayer; }
 
     // Field: "m_collectRadius" (2, not below 0).
     void LoadFields(const engine::FieldReader& f) override;

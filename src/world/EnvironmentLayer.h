@@ -51,7 +51,6 @@ public:
 
 protected:
     const EnvironmentGeneratorSO& Data() const { return *m_data; }
-    const std::shared_ptr<const EnvironmentGeneratorSO>& DataPtr() const { return m_data; }
 
     // The wall layer of the running level (the level root's environment generator), which the
     // computed layers read. Throws std::logic_error while there is none.

@@ -13,7 +13,7 @@ size_t TileListSO::ValueCount(LayerKind layer) {
         case LayerKind::Wall:
         case LayerKind::Perspective: break;
     }
-    return static_cast<size_t>(WallType::Redstone) + 1;
+    return static_cast<size_t>(k_wallTypeCount);
 }
 
 void TileListSO::LoadFields(const engine::FieldReader& fields) {

@@ -82,7 +82,7 @@ void WallLayer::MergeOverrides(const std::vector<const Modifier::EnviroModifier*
         if (outerRing && type != WallType::None && type != WallType::Bedrock)
             engine::Log::Warning("A modifier forces {} on the outer ring of the border at ({}, {}): a breakable block there "
                                  "opens the grid's edge",
-                                 engine::EnumNames<WallType>::k_names[static_cast<int>(type)].name, cell.x, cell.y);
+                                 engine::EnumNameOf(type), cell.x, cell.y);
     }
 }
 

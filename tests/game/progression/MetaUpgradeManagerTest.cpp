@@ -198,7 +198,7 @@ TEST_F(MetaUpgrades, EveryKindHasItsOwnDisplayDataWithAValueInItsShortText) {
     std::set<std::string> names;
     for (const Kind kind : Orvane::k_metaUpgradeKinds) {
         const auto display = m_manager->GetMetaUpgradeDisplayData(kind);
-        ASSERT_NE(display, nullptr) << Orvane::MetaUpgradeName(kind);
+        ASSERT_NE(display, nullptr) << engine::EnumNameOf(kind);
         EXPECT_NE(display->ShortDescription.find("{value}"), std::string::npos) << display->Name;
         EXPECT_FALSE(display->LongDescription.empty()) << display->Name;
         EXPECT_NE(display->Icon, nullptr) << display->Name;
