@@ -3,8 +3,6 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/render/SpriteSheet.h"
 
-#include <exception>
-
 namespace Orvane {
 
 void MetaUpgradeDisplaySO::LoadFields(const engine::FieldReader& f) {
@@ -12,13 +10,7 @@ void MetaUpgradeDisplaySO::LoadFields(const engine::FieldReader& f) {
     if (Name.empty()) f.Fail("Name", "must not be empty");
     f.ReadRequired("ShortDescription", ShortDescription);
     f.Read("LongDescription", LongDescription);
-    std::string icon;
-    f.ReadRequired("Icon", icon);
-    try {
-        Icon = engine::SpriteAssets::GetSprite(icon);
-    } catch (const std::exception& e) {
-        f.Fail("Icon", e.what());
-    }
+    if (!engine::ReadSpriteField(f, "Icon", Icon) || !Icon) f.Fail("Icon", "a shop row needs its icon");
 }
 
 }  // namespace Orvane
