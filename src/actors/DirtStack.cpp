@@ -2,7 +2,6 @@
 
 #include "src/actors/EntityReferences.h"
 #include "src/actors/PlayerCharacter.h"
-#include "src/core/GameSceneManager.h"
 #include "src/data/PlayerSO.h"
 #include "src/defences/ConstructionBlock.h"
 #include "src/defences/ConstructionSlot.h"
@@ -45,13 +44,11 @@ void DirtStack::SetUp() {
     const PlayerCharacter* owner = GetComponentInParent<PlayerCharacter>();
     if (const auto* data = owner ? dynamic_cast<const PlayerSO*>(owner->Data()) : nullptr)
         m_defaultCarryingCapacity = data->BaseCarryingCapacity;
-    if (GameSceneManager* root = GameSceneManager::Instance())
-        if (auto* upgrades = root->PlayerUpgradeManager())
-            if (auto* list = upgrades->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_CarryingCapacity))
-                m_capacityUpgraded = list->Upgraded.Subscribe([this](const Upgrade::AbstractUpgrade& u) {
-                    if (const auto* capacity = dynamic_cast<const Upgrade::UpgradeCarryingCapacity*>(&u))
-                        m_carryingCapacityBonus = capacity->CapacityBonus;
-                });
+    if (auto* list = Upgrade::PlayerUpgradeManager::LevelList(Upgrade::PlayerUpgradeEnumList::Player_CarryingCapacity))
+        m_capacityUpgraded = list->Upgraded.Subscribe([this](const Upgrade::AbstractUpgrade& u) {
+            if (const auto* capacity = dynamic_cast<const Upgrade::UpgradeCarryingCapacity*>(&u))
+                m_carryingCapacityBonus = capacity->CapacityBonus;
+        });
 }
 
 engine::Vector2 DirtStack::GetTopStackPosition() const {
@@ -78,10 +75,7 @@ void DirtStack::SendBlock(Orvane::Construction::ConstructionSlot* slot) {
 }
 
 void DirtStack::SetInitialCount() {
-    GameSceneManager* root = GameSceneManager::Instance();
-    SetInitialCount(root && root->MetaUpgradeManager()
-                        ? root->MetaUpgradeManager()->GetValueForUpgrade(MetaUpgradeEnumList::StartWithBlocks)
-                        : 0.0f);
+    SetInitialCount(MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::StartWithBlocks));
 }
 
 void DirtStack::SetInitialCount(float startWithBlocks) {

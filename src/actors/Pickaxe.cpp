@@ -71,10 +71,8 @@ void Pickaxe::LoadFields(const engine::FieldReader& f) {
 }
 
 void Pickaxe::OnFirstFrame() {
-    GameSceneManager* root = GameSceneManager::Instance();
-    const MetaUpgradeManager* meta = root ? root->MetaUpgradeManager() : nullptr;
-    SetMetaDamages(meta ? meta->GetValueForUpgrade(MetaUpgradeEnumList::PickaxeDamage) : 0.0f,
-                   meta ? meta->GetValueForUpgrade(MetaUpgradeEnumList::PickaxeDamageBlocks) : 0.0f);
+    SetMetaDamages(MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::PickaxeDamage),
+                   MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::PickaxeDamageBlocks));
 
     Upgrade::PlayerUpgradeManager* upgrades = LevelUpgrades();
     Upgrade::UpgradeList* strength = upgrades ? upgrades->GetUpgradeList(PlayerUpgradeEnumList::Player_PickaxeStrength) : nullptr;

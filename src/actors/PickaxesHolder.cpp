@@ -30,8 +30,7 @@ void PickaxesHolder::LoadFields(const engine::FieldReader& f) {
 
 void PickaxesHolder::OnFirstFrame() {
     GameSceneManager* root = GameSceneManager::Instance();
-    Upgrade::PlayerUpgradeManager* upgrades = root ? root->PlayerUpgradeManager() : nullptr;
-    if (Upgrade::UpgradeList* count = upgrades ? upgrades->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_PickaxeCount) : nullptr)
+    if (Upgrade::UpgradeList* count = Upgrade::PlayerUpgradeManager::LevelList(Upgrade::PlayerUpgradeEnumList::Player_PickaxeCount))
         m_countUpgraded = count->Upgraded.Subscribe([this](const Upgrade::AbstractUpgrade& r) { PickaxeCount_Upgraded(r); });
 
     auto* miner = root ? root->Player() : nullptr;
@@ -40,8 +39,7 @@ void PickaxesHolder::OnFirstFrame() {
         m_berserkEnded = berserk->BerserkModeEnded.Subscribe([this] { BerserkMode_Ended(); });
     }
 
-    const MetaUpgradeManager* meta = root ? root->MetaUpgradeManager() : nullptr;
-    SetMetaPickaxesSize(meta ? meta->GetValueForUpgrade(MetaUpgradeEnumList::BiggerPickaxe) : 0.0f);
+    SetMetaPickaxesSize(MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::BiggerPickaxe));
     RefreshPickaxeCount();
 }
 

@@ -31,16 +31,7 @@ namespace {
 
 using Orvane::Upgrade::PlayerUpgradeEnumList;
 
-Orvane::Upgrade::UpgradeList* PlayerList(PlayerUpgradeEnumList kind) {
-    GameSceneManager* root = GameSceneManager::Instance();
-    if (!root || !root->PlayerUpgradeManager()) return nullptr;
-    return root->PlayerUpgradeManager()->GetUpgradeList(kind);
-}
-
-float MetaValue(MetaUpgradeEnumList kind) {
-    GameSceneManager* root = GameSceneManager::Instance();
-    return root && root->MetaUpgradeManager() ? root->MetaUpgradeManager()->GetValueForUpgrade(kind) : 0.0f;
-}
+using Orvane::Upgrade::PlayerUpgradeManager;
 
 void PlaySoundIfSet(const std::string& group) {
     if (!group.empty()) engine::Audio::PlaySound(group);
@@ -71,15 +62,15 @@ void PlayerCharacter::LoadFields(const engine::FieldReader& f) {
 void PlayerCharacter::OnFirstFrame() {
     Entity::OnFirstFrame();
 
-    m_baseLifeWithMeta = (Data() ? Data()->Life : 0.0f) + MetaValue(MetaUpgradeEnumList::PlayerHP);
+    m_baseLifeWithMeta = (Data() ? Data()->Life : 0.0f) + MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::PlayerHP);
     RefreshMaxLife(true);
 
     m_constructionTimer = 0.0f;
     m_spawnPosition = GetTransform().Position().XY();
 
     const auto onHP = [this](const Upgrade::AbstractUpgrade& u) { PlayerCharacterPlayer_HP_Upgraded(u); };
-    if (auto* list = PlayerList(PlayerUpgradeEnumList::Player_HP_Common)) m_hpCommonUpgraded = list->Upgraded.Subscribe(onHP);
-    if (auto* list = PlayerList(PlayerUpgradeEnumList::Player_HP_Rare)) m_hpRareUpgraded = list->Upgraded.Subscribe(onHP);
+    if (auto* list = PlayerUpgradeManager::LevelList(PlayerUpgradeEnumList::Player_HP_Common)) m_hpCommonUpgraded = list->Upgraded.Subscribe(onHP);
+    if (auto* list = PlayerUpgradeManager::LevelList(PlayerUpgradeEnumList::Player_HP_Rare)) m_hpRareUpgraded = list->Upgraded.Subscribe(onHP);
 
     if (m_dirtStack) {
         if (m_dirtCount)
@@ -94,7 +85,7 @@ void PlayerCharacter::OnFirstFrame() {
             m_phaseChanged = phases->PhaseChanged.Subscribe(
                 [this](PhaseAlternation::Phase phase) { PlayerCharacter_PhaseChanged(phase); });
 
-    if (auto* list = PlayerList(PlayerUpgradeEnumList::Player_HP_Epic)) {
+    if (auto* list = PlayerUpgradeManager::LevelList(PlayerUpgradeEnumList::Player_HP_Epic)) {
         if (const auto* reflect = list->GetCurrentUpgradeAs<Upgrade::UpgradeReflectDamages>())
             m_reflectedDamagePercentage = reflect->ReflectedDamagesPercentage;
         m_reflectUpgraded = list->Upgraded.Subscribe(
@@ -132,9 +123,9 @@ void PlayerCharacter::RefreshMaxLife(bool initialSet) {
     const float base = m_baseLifeWithMeta;
     float maxLife = base;
     // A term is left out while its list has no level (or holds a record of another kind).
-    if (auto* list = PlayerList(PlayerUpgradeEnumList::Player_HP_Common))
+    if (auto* list = PlayerUpgradeManager::LevelList(PlayerUpgradeEnumList::Player_HP_Common))
         if (const auto* hp = list->GetCurrentUpgradeAs<Upgrade::UpgradeHP>()) maxLife += base * (hp->HPPercentageBoost / 100.0f);
-    if (auto* list = PlayerList(PlayerUpgradeEnumList::Player_HP_Rare))
+    if (auto* list = PlayerUpgradeManager::LevelList(PlayerUpgradeEnumList::Player_HP_Rare))
         if (const auto* hp = list->GetCurrentUpgradeAs<Upgrade::UpgradeHP>()) maxLife += base * (hp->HPPercentageBoost / 100.0f);
     if (Orvane::Entity::Damageable* life = Damageable()) life->SetMaxLife(maxLife, initialSet);
 }

@@ -2,7 +2,6 @@
 
 #include "src/actors/BerserkMode.h"
 #include "src/actors/PlayerCharacter.h"
-#include "src/core/GameSceneManager.h"
 #include "src/progression/MetaUpgradeManager.h"
 #include "src/progression/PlayerUpgradeManager.h"
 #include "src/progression/UpgradeList.h"
@@ -26,11 +25,8 @@ engine::Vector2 PlayerController::GetDirection() {
 }
 
 void PlayerController::OnFirstFrame() {
-    GameSceneManager* root = GameSceneManager::Instance();
-    if (root && root->PlayerUpgradeManager())
-        if (Upgrade::UpgradeList* list =
-                root->PlayerUpgradeManager()->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_MoveSpeed))
-            m_moveSpeedUpgraded = list->Upgraded.Subscribe(
+    if (Upgrade::UpgradeList* list = Upgrade::PlayerUpgradeManager::LevelList(Upgrade::PlayerUpgradeEnumList::Player_MoveSpeed))
+        m_moveSpeedUpgraded = list->Upgraded.Subscribe(
                 [this](const Upgrade::AbstractUpgrade& u) { PlayerController_Player_MoveSpeed_Upgraded(u); });
 
     if (auto* owner = dynamic_cast<PlayerCharacter*>(Entity()))
@@ -40,8 +36,7 @@ void PlayerController::OnFirstFrame() {
             m_berserkEnded = berserk->BerserkModeEnded.Subscribe([this] { PlayerController_BerserkModeEnded(); });
         }
 
-    if (root && root->MetaUpgradeManager())
-        AddBaseSpeedBonus(root->MetaUpgradeManager()->GetValueForUpgrade(MetaUpgradeEnumList::PlayerSpeed));
+    AddBaseSpeedBonus(MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::PlayerSpeed));
 }
 
 void PlayerController::OnDestroyed() {

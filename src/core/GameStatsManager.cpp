@@ -1,6 +1,5 @@
 #include "src/core/GameStatsManager.h"
 
-#include "src/core/GameSceneManager.h"
 #include "src/progression/MetaUpgradeManager.h"
 
 #include "engine/core/Time.h"
@@ -14,11 +13,7 @@ void GameStatsManager::Initialize() {
     m_timeSpent = 0.0f;
     m_monsterDefeated = 0;
     m_diamondCollected = 0;
-    float rerolls = 0.0f;
-    if (const GameSceneManager* root = GameSceneManager::Instance())
-        if (const Orvane::MetaUpgradeManager* meta = root->MetaUpgradeManager())
-            rerolls = meta->GetValueForUpgrade(MetaUpgradeEnumList::Reroll);
-    m_initialReroll = RerollCountOf(rerolls);
+    m_initialReroll = RerollCountOf(MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::Reroll));
     m_rerollLeft = m_initialReroll;
     m_initialized = true;
 }

@@ -67,9 +67,7 @@ void Elevator::OnDestroyed() {
 void Elevator::OnFirstFrame() {
     auto* life = m_damageable.Get();
     if (!life || !m_elevatorData) return;
-    float bought = 0.0f;
-    if (const GameSceneManager* root = GameSceneManager::Instance())
-        if (const auto* meta = root->MetaUpgradeManager()) bought = meta->GetValueForUpgrade(MetaUpgradeEnumList::ElevatorHP);
+    const float bought = MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::ElevatorHP);
     float maxLife = m_elevatorData->Life + bought;
     // A negative bought value must not leave the elevator dead before its first hit.
     if (!(std::isfinite(maxLife) && maxLife > 0.0f)) {

@@ -1,6 +1,5 @@
 #include "src/progression/ExperienceManager.h"
 
-#include "src/core/GameSceneManager.h"
 #include "src/progression/AbstractUpgrade.h"
 #include "src/progression/PlayerUpgradeManager.h"
 #include "src/progression/UpgradeEnums.h"
@@ -24,11 +23,9 @@ void ExperienceManager::LoadFields(const engine::FieldReader& f) {
 void ExperienceManager::Initialize() {
     m_initialized = true;
     m_xpUpgraded.Reset();
-    if (GameSceneManager* root = GameSceneManager::Instance())
-        if (Upgrade::PlayerUpgradeManager* upgrades = root->PlayerUpgradeManager())
-            if (Upgrade::UpgradeList* list = upgrades->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_XP))
-                m_xpUpgraded = list->Upgraded.Subscribe(
-                    [this](const Upgrade::AbstractUpgrade& upgrade) { ExperienceManager_Player_XP_Upgraded(upgrade); });
+    if (Upgrade::UpgradeList* list = Upgrade::PlayerUpgradeManager::LevelList(Upgrade::PlayerUpgradeEnumList::Player_XP))
+        m_xpUpgraded = list->Upgraded.Subscribe(
+            [this](const Upgrade::AbstractUpgrade& upgrade) { ExperienceManager_Player_XP_Upgraded(upgrade); });
     engine::Log::Info("Experience initialised");
 }
 

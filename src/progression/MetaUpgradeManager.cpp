@@ -1,5 +1,6 @@
 #include "src/progression/MetaUpgradeManager.h"
 
+#include "src/core/GameSceneManager.h"
 #include "src/progression/GameAnalyticsEvent.h"
 #include "src/save/PlayerSaveManager.h"
 
@@ -40,6 +41,11 @@ const std::vector<MetaUpgradeRow>& MetaUpgradeManager::MetaUpgrades() const {
 
 int32_t MetaUpgradeManager::GetProgression() {
     return std::max(PlayerSave::PlayerSaveManager::Instance().CurrentData().MetaShopProgression, 0);
+}
+
+float MetaUpgradeManager::LevelValue(MetaUpgradeEnumList upgrade) {
+    const GameSceneManager* root = GameSceneManager::Instance();
+    return root && root->MetaUpgradeManager() ? root->MetaUpgradeManager()->GetValueForUpgrade(upgrade) : 0.0f;
 }
 
 float MetaUpgradeManager::GetValueForUpgrade(MetaUpgradeEnumList upgrade) const {

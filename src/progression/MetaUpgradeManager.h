@@ -39,6 +39,8 @@ public:
 
     // The summed value of the bought rows of that kind, in row order; 0 when none is bought.
     float GetValueForUpgrade(MetaUpgradeEnumList upgrade) const;
+    // The same for the running level's shop; 0 outside a level.
+    static float LevelValue(MetaUpgradeEnumList upgrade);
     // The price of row `index`; nullopt for an index outside the rows.
     std::optional<int32_t> GetUpgradePrice(int index) const;
     // The display record of the kind's first dictionary row; null when none has it.

@@ -62,6 +62,11 @@ void PlayerUpgradeManager::Initialize() {
     engine::Log::Info("Player upgrades initialised");
 }
 
+UpgradeList* PlayerUpgradeManager::LevelList(PlayerUpgradeEnumList upgrade) {
+    const GameSceneManager* root = GameSceneManager::Instance();
+    return root && root->PlayerUpgradeManager() ? root->PlayerUpgradeManager()->GetUpgradeList(upgrade) : nullptr;
+}
+
 UpgradeList* PlayerUpgradeManager::GetUpgradeList(PlayerUpgradeEnumList upgrade) const {
     using P = PlayerUpgradeEnumList;
     switch (upgrade) {
@@ -105,10 +110,7 @@ void PlayerUpgradeManager::UpgradeManager_LevelUp(int) { OpenPlayerUpgradeChoice
 
 void PlayerUpgradeManager::OnFirstFrame() {
     if (!m_initialized) return;
-    GameSceneManager* root = GameSceneManager::Instance();
-    const MetaUpgradeManager* meta = root ? root->MetaUpgradeManager() : nullptr;
-    if (meta && StartsWithUpgradeChoice(meta->GetValueForUpgrade(MetaUpgradeEnumList::StartWithUpgrade)))
-        OpenPlayerUpgradeChoice();
+    if (StartsWithUpgradeChoice(MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::StartWithUpgrade))) OpenPlayerUpgradeChoice();
 }
 
 // The draw and the choice panel come with the card menus; for now a request is only announced,

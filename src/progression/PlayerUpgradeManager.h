@@ -25,6 +25,8 @@ public:
     bool IsInitialized() const { return m_initialized; }
 
     UpgradeList* GetUpgradeList(PlayerUpgradeEnumList upgrade) const override;
+    // The running level's list of that kind; null outside a level.
+    static UpgradeList* LevelList(PlayerUpgradeEnumList upgrade);
     std::shared_ptr<Elements::ElementalEffectsList> GetUnlockedElementalEffects() const override;
 
     // Handler of the experience's level-up: a choice whatever the level.

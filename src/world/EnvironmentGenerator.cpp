@@ -94,13 +94,11 @@ void EnvironmentGenerator::TakeMiningValues(const BlocksDataSO& blocks) {
 }
 
 void EnvironmentGenerator::SubscribeRareOreLists() {
-    const GameSceneManager* root = GameSceneManager::Instance();
-    const Upgrade::PlayerUpgradeManager* upgrades = root ? root->PlayerUpgradeManager() : nullptr;
-    if (!upgrades) return;
+    using Upgrade::PlayerUpgradeManager;
     auto handler = [this](const Upgrade::AbstractUpgrade& upgrade) { EnvironmentGenerator_Player_RareOre_Upgraded(upgrade); };
-    if (auto* list = upgrades->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Common))
+    if (auto* list = PlayerUpgradeManager::LevelList(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Common))
         m_rareOreCommonUpgraded = list->Upgraded.Subscribe(handler);
-    if (auto* list = upgrades->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Rare))
+    if (auto* list = PlayerUpgradeManager::LevelList(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Rare))
         m_rareOreRareUpgraded = list->Upgraded.Subscribe(handler);
 }
 
@@ -126,15 +124,12 @@ int EnvironmentGenerator::ComputeDiamondDropCount(int base, const Upgrade::Abstr
 }
 
 void EnvironmentGenerator::UpdateDiamondDropCount() {
-    const Upgrade::AbstractUpgrade* common = nullptr;
-    const Upgrade::AbstractUpgrade* rare = nullptr;
-    if (const GameSceneManager* root = GameSceneManager::Instance())
-        if (const Upgrade::PlayerUpgradeManager* upgrades = root->PlayerUpgradeManager()) {
-            if (auto* list = upgrades->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Common))
-                common = list->GetCurrentUpgrade();
-            if (auto* list = upgrades->GetUpgradeList(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Rare))
-                rare = list->GetCurrentUpgrade();
-        }
+    const auto current = [](Upgrade::PlayerUpgradeEnumList kind) -> const Upgrade::AbstractUpgrade* {
+        const Upgrade::UpgradeList* list = Upgrade::PlayerUpgradeManager::LevelList(kind);
+        return list ? list->GetCurrentUpgrade() : nullptr;
+    };
+    const Upgrade::AbstractUpgrade* common = current(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Common);
+    const Upgrade::AbstractUpgrade* rare = current(Upgrade::PlayerUpgradeEnumList::Player_RareOre_Rare);
     m_diamondDropCountWithUpgrades =
         ComputeDiamondDropCount(m_baseDiamondDropCount, common, rare, m_diamondDropCountWithUpgrades);
 }
