@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <thread>
 
 namespace engine {
 
@@ -97,6 +98,9 @@ public:
                 const auto now = std::chrono::steady_clock::now();
                 m_engine->Step(std::chrono::duration<double>(now - last).count());
                 last = now;
+                // The frame rate the game asked for; without a wait the window would spin as fast as it can.
+                if (const int fps = Time::TargetFrameRate(); fps > 0)
+                    std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
             }
             if (frame == 0 && !SceneManager::GetSceneByName(m_options.scene)) {
                 Log::Error("The scene '{}' could not be loaded", m_options.scene);

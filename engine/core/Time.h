@@ -21,7 +21,7 @@ public:
     static int64_t FrameCount();
 
     // Display settings read by the frame-rate manager; the window backend honours them.
-    static int TargetFrameRate();      // -1: platform default
+    static int TargetFrameRate();      // -1: platform default (the window loop does not wait)
     static void SetTargetFrameRate(int fps);
     static int VSyncCount();
     static void SetVSyncCount(int count);
