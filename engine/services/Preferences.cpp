@@ -1,12 +1,12 @@
 #include "engine/services/Preferences.h"
 
+#include "engine/core/JsonInt.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Files.h"
 
 #include <nlohmann/json.hpp>
 
-#include <climits>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -78,24 +78,14 @@ void Preferences::Load() {
         return;
     }
     for (const auto& [key, value] : root.items()) {
-        bool fits = false;
-        int number = 0;
-        if (value.is_number_unsigned()) {
-            const auto v = value.get<uint64_t>();
-            fits = v <= static_cast<uint64_t>(INT_MAX);
-            number = static_cast<int>(v);
-        } else if (value.is_number_integer()) {
-            const auto v = value.get<int64_t>();
-            fits = v >= INT_MIN && v <= INT_MAX;
-            number = static_cast<int>(v);
-        }
-        if (!fits) {
+        const std::optional<int32_t> number = JsonInt32(value);
+        if (!number) {
             Log::Warning("{}: key \"{}\" is not a 32-bit integer ({}); ignored", m_file.string(), key,
                          value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             m_fileIsBad = true;
             continue;
         }
-        m_values.emplace(key, number);
+        m_values.emplace(key, *number);
     }
 }
 

@@ -9,6 +9,8 @@
 // file is moved aside before the first save replaces it; when it cannot be moved the save is not
 // written, so nothing is silently lost. A negative progression read from a file counts as 0.
 
+#include "src/save/SaveUtility.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,7 +34,7 @@ struct PlayerSaveStruct {
 
 class PlayerSaveManager {
 public:
-    static constexpr const char* SAVE_FILENAME = "OrvSaveFile";
+    static constexpr const char* SAVE_FILENAME = SaveSensitive::SaveUtility::k_fileName;
 
     // The single instance; it lives until the process ends.
     static PlayerSaveManager& Instance();

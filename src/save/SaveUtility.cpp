@@ -1,5 +1,6 @@
 #include "src/save/SaveUtility.h"
 
+#include "engine/core/JsonInt.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Files.h"
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
-#include <limits>
 
 namespace SaveSensitive {
 namespace {
@@ -28,19 +28,6 @@ const char* Describe(const nlohmann::json& value) {
     return "an object";
 }
 
-std::optional<int32_t> AsInt32(const nlohmann::json& value) {
-    constexpr auto max = std::numeric_limits<int32_t>::max();
-    constexpr auto min = std::numeric_limits<int32_t>::min();
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<uint64_t>();
-        if (v <= static_cast<uint64_t>(max)) return static_cast<int32_t>(v);
-    } else if (value.is_number_integer()) {
-        const auto v = value.get<int64_t>();
-        if (v >= min && v <= max) return static_cast<int32_t>(v);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 fs::path SaveUtility::Path() { return engine::DataFolder::Path() / k_fileName; }
@@ -55,19 +42,6 @@ bool SaveUtility::Write(std::span<const uint8_t> bytes) {
         return false;
     }
     return true;
-}
-
-std::optional<Bytes> SaveUtility::Read() {
-    const fs::path path = Path();
-    const engine::Files::ReadResult file = engine::Files::Read(path, k_maxFileSize);
-    switch (file.status) {
-        case engine::Files::ReadStatus::Missing: return std::nullopt;
-        case engine::Files::ReadStatus::Failed:
-            engine::Log::Error("{}: cannot be read: {}", path.string(), file.error);
-            return std::nullopt;
-        case engine::Files::ReadStatus::Read: break;
-    }
-    return Bytes(file.bytes.begin(), file.bytes.end());
 }
 
 bool SaveUtility::MoveAside() {
@@ -110,7 +84,7 @@ LoadResult SaveUtility::Decode(std::string_view plainText) {
     for (size_t i = 0; i < std::size(fields); ++i) {
         const auto it = document.find(k_fieldNames[i]);
         if (it == document.end()) continue;
-        if (const auto value = AsInt32(*it)) {
+        if (const auto value = engine::JsonInt32(*it)) {
             *fields[i] = *value;
         } else {
             engine::Log::Warning("{}: \"{}\" is {}, not a 32-bit integer; it reads as 0", k_fileName, k_fieldNames[i],
@@ -123,14 +97,20 @@ LoadResult SaveUtility::Decode(std::string_view plainText) {
 
 LoadResult SaveUtility::Load(const AesKey& key) {
     try {
-        std::error_code ec;
-        if (fs::status(Path(), ec).type() == fs::file_type::not_found) return {{}, LoadStatus::Missing};
-        const auto bytes = Read();
-        if (!bytes) return {{}, LoadStatus::Unreadable};
+        const fs::path path = Path();
+        const engine::Files::ReadResult file = engine::Files::Read(path, k_maxFileSize);
+        switch (file.status) {
+            case engine::Files::ReadStatus::Missing: return {{}, LoadStatus::Missing};
+            case engine::Files::ReadStatus::Failed:
+                engine::Log::Error("{}: cannot be read: {}", path.string(), file.error);
+                return {{}, LoadStatus::Unreadable};
+            case engine::Files::ReadStatus::Read: break;
+        }
         std::string fault;
-        const auto plainText = EncryptionUtility::Decrypt(*bytes, key, &fault);
+        const auto plainText = EncryptionUtility::Decrypt(
+            {reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()}, key, &fault);
         if (!plainText) {
-            engine::Log::Error("{}: unreadable save ({}); playing on from an empty record", Path().string(), fault);
+            engine::Log::Error("{}: unreadable save ({}); playing on from an empty record", path.string(), fault);
             return {{}, LoadStatus::Unreadable};
         }
         return Decode(*plainText);

@@ -57,8 +57,6 @@ public:
     // Replaces the save with `bytes` atomically. False, with an error logged, on failure; the
     // previous file is then untouched.
     static bool Write(std::span<const uint8_t> bytes);
-    // The file's bytes; nullopt when there is none, or (logged) when it cannot be read.
-    static std::optional<Bytes> Read();
     // Renames the save to "OrvSaveFile.unreadable-N", N the first free number from 1. True when
     // it was moved or there is no file; false (logged) when it could not be moved, and then the
     // caller must not save over it.
