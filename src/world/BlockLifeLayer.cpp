@@ -6,10 +6,11 @@
 
 namespace Orvane::Environment {
 
-BlockLifeLayer::BlockLifeLayer(std::shared_ptr<const EnvironmentGeneratorSO> data) : EnvironmentLayer(std::move(data)) {}
+BlockLifeLayer::BlockLifeLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer& walls)
+    : EnvironmentLayer(std::move(data), &walls) {}
 
 void BlockLifeLayer::GenerateLayer() {
-    const WallLayer& walls = LevelWallLayer();
+    const WallLayer& walls = Walls();
     const BlocksDataSO& blocks = *Data().BlocksData;
     for (int i = 0; i < Length(); ++i) {
         const auto type = static_cast<WallType>(walls.GetBlock(i));

@@ -16,9 +16,9 @@ public:
     static constexpr const char* k_hitSound = "SFX_Block_Hit";
     static constexpr const char* k_destroySound = "SFX_Block_Destroy";
 
-    explicit BlockLifeLayer(std::shared_ptr<const EnvironmentGeneratorSO> data);
+    BlockLifeLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer& walls);
 
-    // Reads the level's wall layer, which must be generated.
+    // Reads its wall layer, which must be generated.
     void GenerateLayer() override;
 
     // One hit. Damage 0, a cell outside the grid or a cell of life 0 change nothing and play

@@ -44,10 +44,10 @@ void EnvironmentGenerator::StartGeneration(std::shared_ptr<const EnvironmentGene
     if (!environmentData) throw std::invalid_argument("EnvironmentGenerator::StartGeneration: no environment data");
     if (!environmentData->BlocksData) throw std::invalid_argument("EnvironmentGenerator::StartGeneration: no blocks data");
     m_wallLayer = std::make_unique<Orvane::Environment::WallLayer>(environmentData);
-    m_perspectiveLayer = std::make_unique<Orvane::Environment::PerspectiveLayer>(environmentData);
+    m_perspectiveLayer = std::make_unique<Orvane::Environment::PerspectiveLayer>(environmentData, *m_wallLayer);
     m_navigation = std::make_unique<Orvane::Environment::LayerNavigation>();
-    m_blockLife = std::make_unique<Orvane::Environment::BlockLifeLayer>(environmentData);
-    m_shadowLayer = std::make_unique<Orvane::Environment::ShadowLayer>(environmentData);
+    m_blockLife = std::make_unique<Orvane::Environment::BlockLifeLayer>(environmentData, *m_wallLayer);
+    m_shadowLayer = std::make_unique<Orvane::Environment::ShadowLayer>(environmentData, *m_wallLayer);
 
     RunProceduralGeneration();
     DrawTiles();

@@ -1,8 +1,5 @@
 #include "src/world/EnvironmentLayer.h"
 
-#include "src/core/GameSceneManager.h"
-#include "src/world/EnvironmentGenerator.h"
-#include "src/world/WallLayer.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +7,8 @@
 
 namespace Orvane::Environment {
 
-EnvironmentLayer::EnvironmentLayer(std::shared_ptr<const EnvironmentGeneratorSO> data) : m_data(std::move(data)) {
+EnvironmentLayer::EnvironmentLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer* walls)
+    : m_data(std::move(data)), m_walls(walls) {
     if (!m_data) throw std::invalid_argument("EnvironmentLayer: no environment data");
     if (m_data->Width < 1 || m_data->Height < 1)
         throw std::invalid_argument(fmt::format("EnvironmentLayer: a {} x {} grid has no cells", m_data->Width, m_data->Height));
@@ -44,12 +42,9 @@ std::optional<uint8_t> EnvironmentLayer::SafeGetBlock(int x, int y) const {
     return m_layer[static_cast<size_t>(x + y * Width())];
 }
 
-const WallLayer& EnvironmentLayer::LevelWallLayer() {
-    const GameSceneManager* root = GameSceneManager::Instance();
-    const EnvironmentGenerator* environment = root ? root->Environment() : nullptr;
-    const WallLayer* walls = environment ? environment->WallLayer() : nullptr;
-    if (!walls) throw std::logic_error("the level's wall layer does not exist yet: generate it first");
-    return *walls;
+const WallLayer& EnvironmentLayer::Walls() const {
+    if (!m_walls) throw std::logic_error("this layer is not computed from a wall layer");
+    return *m_walls;
 }
 
 }  // namespace Orvane::Environment

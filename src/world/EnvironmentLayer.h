@@ -23,8 +23,9 @@ class WallLayer;
 
 class EnvironmentLayer {
 public:
-    // All cells 0. Throws std::invalid_argument without data.
-    explicit EnvironmentLayer(std::shared_ptr<const EnvironmentGeneratorSO> data);
+    // All cells 0. Throws std::invalid_argument without data. A computed layer is given the wall
+    // layer it is computed from, which must outlive it.
+    explicit EnvironmentLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer* walls = nullptr);
     virtual ~EnvironmentLayer() = default;
     EnvironmentLayer(const EnvironmentLayer&) = delete;
     EnvironmentLayer& operator=(const EnvironmentLayer&) = delete;
@@ -52,15 +53,15 @@ public:
 protected:
     const EnvironmentGeneratorSO& Data() const { return *m_data; }
 
-    // The wall layer of the running level (the level root's environment generator), which the
-    // computed layers read. Throws std::logic_error while there is none.
-    static const WallLayer& LevelWallLayer();
+    // The wall layer this layer is computed from. Throws std::logic_error for a layer given none.
+    const WallLayer& Walls() const;
 
 private:
     int IndexOf(int x, int y) const;
 
     std::vector<uint8_t> m_layer;
     std::shared_ptr<const EnvironmentGeneratorSO> m_data;
+    const WallLayer* m_walls;
 };
 
 }  // namespace Orvane::Environment

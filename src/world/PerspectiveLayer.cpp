@@ -4,7 +4,8 @@
 
 namespace Orvane::Environment {
 
-PerspectiveLayer::PerspectiveLayer(std::shared_ptr<const EnvironmentGeneratorSO> data) : EnvironmentLayer(std::move(data)) {}
+PerspectiveLayer::PerspectiveLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer& walls)
+    : EnvironmentLayer(std::move(data), &walls) {}
 
 void PerspectiveLayer::GenerateLayer() {
     for (int x = 0; x < Width(); ++x)
@@ -12,7 +13,7 @@ void PerspectiveLayer::GenerateLayer() {
 }
 
 void PerspectiveLayer::UpdateProjection(engine::Vector2Int position) {
-    const WallLayer& walls = LevelWallLayer();
+    const WallLayer& walls = Walls();
     uint8_t face = 0;
     if (position.y < Height() - 1 && walls.GetWall(position) == WallType::None) face = walls.GetBlock(position.x, position.y + 1);
     SetBlock(position, face);

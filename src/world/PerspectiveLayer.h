@@ -12,9 +12,9 @@ namespace Orvane::Environment {
 
 class PerspectiveLayer : public EnvironmentLayer {
 public:
-    explicit PerspectiveLayer(std::shared_ptr<const EnvironmentGeneratorSO> data);
+    PerspectiveLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer& walls);
 
-    // UpdateProjection for every cell; reads the level's wall layer.
+    // UpdateProjection for every cell; reads its wall layer.
     void GenerateLayer() override;
 
     // 0 in the top row and under a block; otherwise the wall type of the cell above.

@@ -4,7 +4,8 @@
 
 namespace Orvane::Environment {
 
-ShadowLayer::ShadowLayer(std::shared_ptr<const EnvironmentGeneratorSO> data) : EnvironmentLayer(std::move(data)) {}
+ShadowLayer::ShadowLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer& walls)
+    : EnvironmentLayer(std::move(data), &walls) {}
 
 void ShadowLayer::GenerateLayer() {
     for (int x = 0; x < Width(); ++x)
@@ -12,7 +13,7 @@ void ShadowLayer::GenerateLayer() {
 }
 
 void ShadowLayer::UpdateShadow(engine::Vector2Int position) {
-    const WallLayer& walls = LevelWallLayer();
+    const WallLayer& walls = Walls();
     const int x = position.x;
     const int y = position.y;
     if (walls.GetWall(x, y) != WallType::None) {

@@ -23,9 +23,9 @@ public:
         Full = 5,
     };
 
-    explicit ShadowLayer(std::shared_ptr<const EnvironmentGeneratorSO> data);
+    ShadowLayer(std::shared_ptr<const EnvironmentGeneratorSO> data, const WallLayer& walls);
 
-    // UpdateShadow for every cell; reads the level's wall layer.
+    // UpdateShadow for every cell; reads its wall layer.
     void GenerateLayer() override;
 
     // Full on a block. An empty cell looks at its top, left and top-left neighbours (only those
