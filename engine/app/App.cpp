@@ -35,7 +35,6 @@ class Session {
 public:
     Session(const AppOptions& options, const AppSetup& setup) : m_options(options) {
         EngineConfig config;
-        config.headless = options.headless;
         config.fixedDeltaTime = options.fixedDeltaTime;
         config.seed = options.seed;
         config.assetDir = options.assetDir;

@@ -2,21 +2,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataRecord.h"
-
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "engine/core/Component.h"
 
 namespace engine {
 
 std::string detail::ReadableTypeName(const std::type_info& type) {
     if (std::string name = ComponentRegistry::NameOf(type); !name.empty()) return name;
     if (std::string name = DataRecordRegistry::NameOf(type); !name.empty()) return name;
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return detail::DemangledTypeName(type);
 }
 
 }  // namespace engine

@@ -25,6 +25,14 @@ std::unordered_map<std::type_index, std::string>& TypeNames() {
 
 }  // namespace
 
+std::string detail::DemangledTypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return m_object->GetTransform(); }
@@ -53,11 +61,7 @@ std::string Component::TypeName() const {
         std::lock_guard lock(g_typeNamesMutex);
         if (auto it = TypeNames().find(std::type_index(type)); it != TypeNames().end()) return it->second;
     }
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return detail::DemangledTypeName(type);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

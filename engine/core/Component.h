@@ -92,4 +92,9 @@ private:
     size_t m_liveIndex = 0;          // slot in the engine's creation-ordered list
 };
 
+namespace detail {
+// The demangled C++ name of a type (the raw name if it cannot be demangled), for messages.
+std::string DemangledTypeName(const std::type_info& type);
+}  // namespace detail
+
 }  // namespace engine

@@ -22,29 +22,17 @@ SceneManager::Loader& LoaderSlot() {
     return loader;
 }
 
-std::string CurrentMessage() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 // Events raised by the engine itself: a throwing handler is logged, the frame goes on.
 template <typename... Args>
 void RaiseSafely(const Event<Args...>& event, const char* name, Args... args) {
     try {
         event.Raise(args...);
     } catch (...) {
-        Log::Error("a handler of {} threw: {}", name, CurrentMessage());
+        Log::Error("a handler of {} threw: {}", name, ExceptionMessage());
     }
 }
 
 }  // namespace
-
-CoreState::CoreState(const EngineConfig&) {}
 
 CoreState::~CoreState() { Shutdown(); }
 
@@ -67,7 +55,7 @@ void CoreState::Invoke(Component& c, void (Component::*callback)(), const char* 
         (c.*callback)();
     } catch (...) {
         Log::Error("{} of {} on '{}' threw: {}", name, c.TypeName(), c.m_object ? c.m_object->Name() : std::string{},
-                   CurrentMessage());
+                   ExceptionMessage());
     }
 }
 
@@ -253,7 +241,7 @@ void CoreState::RunTaskResults() {
         try {
             deliver();
         } catch (...) {
-            Log::Error("a worker task's main-thread callback threw: {}", CurrentMessage());
+            Log::Error("a worker task's main-thread callback threw: {}", ExceptionMessage());
         }
     }
 }
@@ -371,7 +359,7 @@ bool CoreState::FillScene(Scene& scene, std::string& error) {
         }
         return true;
     } catch (...) {
-        error = CurrentMessage();
+        error = ExceptionMessage();
     }
     Log::Error("scene '{}' failed to load: {}", scene.m_name, error);
     DestroySceneContent(scene);

@@ -37,7 +37,7 @@ struct Clock {
 
 class CoreState {
 public:
-    explicit CoreState(const EngineConfig& config);
+    CoreState() = default;
     ~CoreState();
 
     // The running engine's state; std::logic_error naming `who` when no Engine exists.

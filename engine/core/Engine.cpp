@@ -29,7 +29,6 @@ const char* StageName(FrameStage stage) {
 }  // namespace
 
 struct Engine::Impl {
-    explicit Impl(const EngineConfig& config) : core(config) {}
     CoreState core;
 };
 
@@ -37,7 +36,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
     if (g_engine.load()) throw std::logic_error("engine::Engine: only one Engine may exist at a time");
     if (!(m_config.fixedDeltaTime > 0.0) || std::isinf(m_config.fixedDeltaTime))
         throw std::invalid_argument("engine::EngineConfig: fixedDeltaTime must be a positive number of seconds");
-    m_impl = std::make_unique<Impl>(m_config);
+    m_impl = std::make_unique<Impl>();
     Random::InitState(m_config.seed ? *m_config.seed
                                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     CoreState::SetCurrent(&m_impl->core);
@@ -88,10 +87,8 @@ Subscription Engine::AddStageHook(FrameStage stage, std::function<void()> hook) 
     return m_impl->core.hooks[static_cast<size_t>(stage)].Subscribe([stage, hook = std::move(hook)] {
         try {
             hook();
-        } catch (const std::exception& e) {
-            Log::Error("the {} stage hook threw: {}", StageName(stage), e.what());
         } catch (...) {
-            Log::Error("the {} stage hook threw: unknown exception", StageName(stage));
+            Log::Error("the {} stage hook threw: {}", StageName(stage), ExceptionMessage());
         }
     });
 }

@@ -24,7 +24,6 @@
 namespace engine {
 
 struct EngineConfig {
-    bool headless = true;
     double fixedDeltaTime = 1.0 / 60.0;  // Step() without an argument uses this
     std::optional<uint64_t> seed;        // none: seeded from the clock
     std::string assetDir;                // empty: the compiled-in assets folder

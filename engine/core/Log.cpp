@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -66,6 +69,17 @@ bool Log::ParseLevel(std::string_view name, LogLevel& out) {
         }
     }
     return false;
+}
+
+std::string ExceptionMessage(std::exception_ptr e) {
+    if (!e) return "no exception";
+    try {
+        std::rethrow_exception(std::move(e));
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown exception";
+    }
 }
 
 LogCapture::LogCapture(bool silence) : m_silence(silence) {

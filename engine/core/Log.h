@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // Parses "info", "warning", "error", "none"; returns false on anything else.
     static bool ParseLevel(std::string_view name, LogLevel& out);
 };
+
+// The message of an exception for a log line: what() of a std::exception, else "unknown exception".
+// Called without an argument inside a catch block, it describes the exception being handled.
+std::string ExceptionMessage(std::exception_ptr e = std::current_exception());
 
 // While alive, records every line written to the log (on top of the normal output, which it can
 // silence). Captures nest; each sees every line written during its life.

@@ -13,9 +13,6 @@ namespace engine {
 
 namespace {
 
-// Clocks accumulate float frame times; a wait of exactly k frames must not slip to k + 1.
-constexpr double k_timeTolerance = 1e-5;
-
 Routine::Handle Leaf(Routine::Handle root) {
     Routine::Handle h = root;
     while (h.promise().child) h = h.promise().child;
@@ -33,16 +30,6 @@ bool IsDue(Routine::promise_type& p, int64_t frame, double elapsed, double unsca
         case RoutineWait::Nested: break;
     }
     return true;
-}
-
-std::string Describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 }  // namespace
@@ -67,7 +54,7 @@ void RoutineScheduler::Resume(Entry& e, Routine::Handle leaf) {
     leaf.resume();
     e.running = false;
     if (e.root.done()) {
-        if (e.root.promise().error) Report(e, Describe(e.root.promise().error).c_str());
+        if (e.root.promise().error) Report(e, ExceptionMessage(e.root.promise().error).c_str());
         End(e);
     } else if (e.ended) {
         Free(e);
@@ -132,7 +119,7 @@ void RoutineScheduler::Run(int64_t frame, double elapsed, double unscaledElapsed
         try {
             due = IsDue(leaf.promise(), frame, elapsed, unscaledElapsed);
         } catch (...) {
-            Report(e, ("its wait condition threw: " + Describe(std::current_exception())).c_str());
+            Report(e, ("its wait condition threw: " + ExceptionMessage()).c_str());
             End(e);
             continue;
         }
@@ -150,11 +137,6 @@ void RoutineScheduler::Clear() {
         if (!e.running) Free(e);
     }
     m_entries.clear();
-}
-
-size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                             [](const std::unique_ptr<Entry>& e) { return !e->ended; }));
 }
 
 }  // namespace engine

@@ -14,6 +14,10 @@ namespace engine {
 
 class Component;
 
+// Clocks accumulate float frame times; a wait of exactly k frames must not slip to k + 1. Timed
+// waits of routines and delayed tasks both allow this much.
+inline constexpr double k_timeTolerance = 1e-5;
+
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -30,7 +34,6 @@ public:
     void Run(int64_t frame, double elapsed, double unscaledElapsed);
     // Frees every routine (engine shutdown).
     void Clear();
-    size_t RunningCount() const;
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "engine/core/TaskPool.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,10 +37,8 @@ void TaskPool::WorkerLoop() {
         lock.unlock();
         try {
             job.work();
-        } catch (const std::exception& e) {
-            Log::Error("worker task failed: {}", e.what());
         } catch (...) {
-            Log::Error("worker task failed: unknown exception");
+            Log::Error("worker task failed: {}", ExceptionMessage());
         }
         lock.lock();
         --m_busy;
@@ -64,10 +63,9 @@ std::vector<std::function<void()>> TaskPool::TakeDue(int64_t frame, double unsca
         }
         m_ready = std::move(waiting);
     }
-    // Same tolerance as the routines' waits: k frames of float time must not slip to k + 1.
     std::vector<Delayed> waiting;
     for (auto& d : m_delays) {
-        if (d.frame < frame && unscaledNow + 1e-5 >= d.due) due.push_back(std::move(d.onMainThread));
+        if (d.frame < frame && unscaledNow + k_timeTolerance >= d.due) due.push_back(std::move(d.onMainThread));
         else waiting.push_back(std::move(d));
     }
     m_delays = std::move(waiting);

@@ -2,6 +2,8 @@
 // Worker tasks: a function runs on a worker thread and its result (or its failure) is delivered to
 // the main thread in the task stage of a later frame.
 
+#include "engine/core/Log.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -28,10 +30,8 @@ public:
             [work = std::move(work), result] {
                 try {
                     result->value.emplace(work());
-                } catch (const std::exception& e) {
-                    result->error = e.what();
                 } catch (...) {
-                    result->error = "unknown error";
+                    result->error = ExceptionMessage();
                 }
             },
             [onDone = std::move(onDone), result] { onDone(std::move(*result)); });

@@ -15,10 +15,8 @@ Publisher* g_current = nullptr;
 void CallGuarded(const Publisher::InitialisedHandler& handler, bool success) {
     try {
         handler(success);
-    } catch (const std::exception& e) {
-        Log::Error("publisher start-up handler failed: {}", e.what());
     } catch (...) {
-        Log::Error("publisher start-up handler failed: unknown error");
+        Log::Error("publisher start-up handler failed: {}", ExceptionMessage());
     }
 }
 

@@ -218,12 +218,9 @@ TimelinePlayer::Run TimelinePlayer::Evaluate(Playback& playback, double to, doub
         if (run.behaviour) {
             try {
                 (run.behaviour.get()->*callback)(info, binding);
-            } catch (const std::exception& e) {
-                Log::Error("timeline {}: {} of the {} clip at {}s on track '{}' threw: {}", playback.asset->Path(), name,
-                           run.clip->Kind(), run.clip->Start(), run.clip->Track().Name(), e.what());
             } catch (...) {
-                Log::Error("timeline {}: {} of the {} clip at {}s on track '{}' threw an unknown exception",
-                           playback.asset->Path(), name, run.clip->Kind(), run.clip->Start(), run.clip->Track().Name());
+                Log::Error("timeline {}: {} of the {} clip at {}s on track '{}' threw: {}", playback.asset->Path(), name,
+                           run.clip->Kind(), run.clip->Start(), run.clip->Track().Name(), ExceptionMessage());
             }
         }
         return m_interruptions == mark;
@@ -272,10 +269,8 @@ void TimelinePlayer::EndPlayback() {
 void TimelinePlayer::RaiseStopped() {
     try {
         m_stopped.Raise(*this);
-    } catch (const std::exception& e) {
-        Log::Error("TimelinePlayer on '{}': a Stopped handler threw: {}", GetObject().Name(), e.what());
     } catch (...) {
-        Log::Error("TimelinePlayer on '{}': a Stopped handler threw an unknown exception", GetObject().Name());
+        Log::Error("TimelinePlayer on '{}': a Stopped handler threw: {}", GetObject().Name(), ExceptionMessage());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <exception>
 #include <stdexcept>
 
 using ::testing::ElementsAre;
@@ -178,6 +179,17 @@ TEST(LogTest, LevelFiltersOutputButCapturesSeeEverything) {
     EXPECT_TRUE(engine::Log::ParseLevel("warning", parsed));
     EXPECT_EQ(parsed, engine::LogLevel::Warning);
     EXPECT_FALSE(engine::Log::ParseLevel("loud", parsed));
+}
+
+TEST(LogTest, ExceptionMessageNamesWhatWasThrown) {
+    EXPECT_EQ(engine::ExceptionMessage(std::make_exception_ptr(std::runtime_error("disk full"))), "disk full");
+    EXPECT_EQ(engine::ExceptionMessage(std::make_exception_ptr(42)), "unknown exception");
+    EXPECT_EQ(engine::ExceptionMessage(nullptr), "no exception");
+    try {
+        throw std::out_of_range("tile 9");
+    } catch (...) {
+        EXPECT_EQ(engine::ExceptionMessage(), "tile 9");
+    }
 }
 
 }  // namespace
