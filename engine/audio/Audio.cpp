@@ -4,6 +4,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -138,7 +139,7 @@ void Audio::PlaySound(std::string_view name, float volume, std::optional<float> 
     SoundPlay play;
     play.group = std::string(name);
     play.file = file;
-    play.volume = std::isnan(volume) ? 0.0f : std::clamp(group->volume * volume, 0.0f, 1.0f);
+    play.volume = Clamp01(group->volume * volume);
     play.pitch = std::clamp(p, MinPitch, MaxPitch);
     play.audible = !g_audio->mixerMuted;
     g_audio->backend->PlaySound(play);

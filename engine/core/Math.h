@@ -3,6 +3,7 @@
 // Conventions used across the game: two vectors are equal when the squared length of their
 // difference is below 1e-10; normalising a vector shorter than 1e-5 gives the zero vector.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,12 @@ namespace engine {
 constexpr float k_pi = 3.14159265358979323846f;
 constexpr float k_deg2Rad = k_pi / 180.0f;
 constexpr float k_rad2Deg = 180.0f / k_pi;
+
+// Into [0, 1]; NaN becomes 0 so that a bad fraction cannot travel on into sizes or volumes.
+inline float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+
+// Unclamped: t outside [0, 1] extrapolates.
+constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 struct Vector2 {
     float x = 0.0f;

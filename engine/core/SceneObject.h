@@ -126,6 +126,13 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    // First enabled component of type T on this object. Only the component's own switch counts:
+    // whether the object is active is the caller's question.
+    template <typename T> T* GetEnabledComponent() const {
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->Enabled()) return t;
+        return nullptr;
+    }
     // On this object or its descendants, depth-first pre-order; inactive objects are skipped
     // unless includeInactive.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {

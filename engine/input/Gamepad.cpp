@@ -1,8 +1,8 @@
 #include "engine/input/Gamepad.h"
 
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -17,8 +17,6 @@ Vector2 ClampToUnitDisc(Vector2 v) {
     return sqr > 1.0f ? v / std::sqrt(sqr) : v;
 }
 
-float Clamp01(float v) { return std::clamp(Finite(v), 0.0f, 1.0f); }
-
 }  // namespace
 
 GamepadState& GamepadState::SetButton(GamepadButton button, bool down) {
@@ -31,8 +29,8 @@ GamepadState GamepadState::Sanitized() const {
     GamepadState s = *this;
     s.LeftStick = ClampToUnitDisc(LeftStick);
     s.RightStick = ClampToUnitDisc(RightStick);
-    s.LeftTrigger = Clamp01(LeftTrigger);
-    s.RightTrigger = Clamp01(RightTrigger);
+    s.LeftTrigger = Clamp01(Finite(LeftTrigger));
+    s.RightTrigger = Clamp01(Finite(RightTrigger));
     s.Buttons &= (1u << k_gamepadButtonCount) - 1u;
     return s;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,15 +25,8 @@ std::vector<Canvas*>& EnabledCanvases() {
 }
 uint64_t g_nextSequence = 1;
 
-template <typename T>
-const T* EnabledOn(const SceneObject& object) {
-    for (const auto& c : object.Components())
-        if (const auto* t = dynamic_cast<const T*>(c.get()); t && t->Enabled()) return t;
-    return nullptr;
-}
-
 std::optional<Rect> MaskClip(const SceneObject& object, const std::optional<Rect>& clip) {
-    if (!EnabledOn<RectMask>(object)) return clip;
+    if (!object.GetEnabledComponent<RectMask>()) return clip;
     const auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return clip;
     const auto corners = rect->WorldCorners();
@@ -64,7 +58,7 @@ Graphic* HitTree(const SceneObject& object, Vector2 point) {
     if (!object.ActiveSelf() || object.IsDestroyRequested()) return nullptr;
     for (const auto& c : object.Components())
         if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->BlocksRaycasts()) return nullptr;
-    if (EnabledOn<RectMask>(object)) {
+    if (object.GetEnabledComponent<RectMask>()) {
         const auto* rect = object.GetComponent<RectTransform>();
         if (rect && !rect->ContainsScreenPoint(point)) return nullptr;
     }
@@ -82,13 +76,11 @@ Graphic* HitTree(const SceneObject& object, Vector2 point) {
 
 void Canvas::LoadFields(const FieldReader& fields) {
     fields.Read("scaleMode", m_scaleMode);
-    if (fields.Read("referenceResolution", m_referenceResolution) &&
-        !(m_referenceResolution.x > 0.0f && m_referenceResolution.y > 0.0f && std::isfinite(m_referenceResolution.x) &&
-          std::isfinite(m_referenceResolution.y)))
+    if (fields.Read("referenceResolution", m_referenceResolution) && !(m_referenceResolution.x > 0.0f && m_referenceResolution.y > 0.0f))
         fields.Fail("referenceResolution", "both sides must be above 0");
     if (fields.Read("matchWidthOrHeight", m_match) && !(m_match >= 0.0f && m_match <= 1.0f))
         fields.Fail("matchWidthOrHeight", "must be within 0 and 1");
-    if (fields.Read("scaleFactor", m_constantScale) && !(m_constantScale > 0.0f && std::isfinite(m_constantScale)))
+    if (fields.Read("scaleFactor", m_constantScale) && !(m_constantScale > 0.0f))
         fields.Fail("scaleFactor", "must be above 0");
     fields.Read("sortingOrder", m_sortingOrder);
 }
@@ -99,7 +91,7 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
     m_referenceResolution = resolution;
 }
 
-void Canvas::SetMatchWidthOrHeight(float match) { m_match = std::isnan(match) ? 0.0f : std::clamp(match, 0.0f, 1.0f); }
+void Canvas::SetMatchWidthOrHeight(float match) { m_match = Clamp01(match); }
 
 void Canvas::SetConstantScaleFactor(float factor) {
     if (!(factor > 0.0f) || !std::isfinite(factor)) throw std::invalid_argument("engine::Canvas: the scale factor must be positive");
@@ -111,7 +103,7 @@ float Canvas::ScaleFactorFor(Vector2Int screen) const {
     if (screen.x <= 0 || screen.y <= 0) return 1.0f;
     const float logWidth = std::log2(static_cast<float>(screen.x) / m_referenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screen.y) / m_referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * m_match);
+    return std::exp2(Lerp(logWidth, logHeight, m_match));
 }
 
 float Canvas::ScaleFactor() const { return ScaleFactorFor(Renderer::ScreenSize()); }

@@ -1,10 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -20,7 +18,7 @@ bool AllGroups(const SceneObject& object, Pred allows) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
 
 bool CanvasGroup::InteractableAt(const SceneObject& object) {
     return AllGroups(object, [](const CanvasGroup& g) { return g.Interactable(); });

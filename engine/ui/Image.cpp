@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace engine {
 
@@ -37,7 +37,7 @@ void AddPart(UIPainter& painter, const Transform& transform, Rect rect, Vector2 
 
 void Image::SetMaterial(std::shared_ptr<Material> material) { m_material = material ? std::move(material) : Material::Default(); }
 
-void Image::SetFillAmount(float amount) { m_fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
 
 void Image::SetNativeSize() {
     if (!m_sprite) return;
@@ -54,14 +54,7 @@ bool Image::PreferredSize(int axis, float& size) const {
 
 void Image::LoadFields(const FieldReader& fields) {
     LoadGraphicFields(fields);
-    std::string sprite;
-    if (fields.Read("sprite", sprite)) {
-        try {
-            m_sprite = SpriteAssets::GetSprite(sprite);
-        } catch (const std::exception& e) {
-            fields.Fail("sprite", e.what());
-        }
-    }
+    ReadSpriteField(fields, "sprite", m_sprite);
     std::string material;
     if (fields.Read("material", material)) {
         if (material.empty()) fields.Fail("material", "must name a material");

@@ -1,34 +1,24 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
-namespace {
-
-void ReadFinite(const FieldReader& fields, const char* name, float& out) {
-    if (fields.Read(name, out) && !std::isfinite(out)) fields.Fail(name, "must be a finite number");
-}
-
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
-}  // namespace
-
 void Padding::LoadFields(const FieldReader& fields) {
-    ReadFinite(fields, "left", Left);
-    ReadFinite(fields, "right", Right);
-    ReadFinite(fields, "top", Top);
-    ReadFinite(fields, "bottom", Bottom);
+    fields.Read("left", Left);
+    fields.Read("right", Right);
+    fields.Read("top", Top);
+    fields.Read("bottom", Bottom);
 }
 
 void LayoutGroup::LoadFields(const FieldReader& fields) {
     fields.Read("padding", m_padding);
-    ReadFinite(fields, "spacing", m_spacing);
+    fields.Read("spacing", m_spacing);
     fields.Read("childAlignment", m_childAlignment);
     fields.Read("controlChildWidth", m_controlSize[0]);
     fields.Read("controlChildHeight", m_controlSize[1]);

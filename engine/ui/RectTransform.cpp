@@ -1,23 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 
-#include <cmath>
-
 namespace engine {
-
-namespace {
-
-bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-void ReadPoint(const FieldReader& fields, std::string_view name, Vector2& out) {
-    if (fields.Read(name, out) && !IsFinite(out)) fields.Fail(name, "must be finite numbers");
-}
-
-float Mix(float a, float b, float t) { return a + (b - a) * t; }
-
-}  // namespace
 
 RectTransform& RequireRectTransform(Component& component) {
     if (auto* rect = component.GetComponent<RectTransform>()) return *rect;
@@ -25,11 +12,11 @@ RectTransform& RequireRectTransform(Component& component) {
 }
 
 void RectTransform::LoadFields(const FieldReader& fields) {
-    ReadPoint(fields, "anchorMin", m_anchorMin);
-    ReadPoint(fields, "anchorMax", m_anchorMax);
-    ReadPoint(fields, "pivot", m_pivot);
-    ReadPoint(fields, "sizeDelta", m_sizeDelta);
-    ReadPoint(fields, "anchoredPosition", m_anchoredPosition);
+    fields.Read("anchorMin", m_anchorMin);
+    fields.Read("anchorMax", m_anchorMax);
+    fields.Read("pivot", m_pivot);
+    fields.Read("sizeDelta", m_sizeDelta);
+    fields.Read("anchoredPosition", m_anchoredPosition);
 }
 
 void RectTransform::OnCreated() { Sync(); }
@@ -100,8 +87,8 @@ void RectTransform::SetSize(Vector2 size) {
 Vector2 RectTransform::PivotInParent() const {
     Rect p{};
     if (const RectTransform* parent = ParentRect()) p = parent->GetRect();
-    return {p.x + p.width * Mix(m_anchorMin.x, m_anchorMax.x, m_pivot.x) + m_anchoredPosition.x,
-            p.y + p.height * Mix(m_anchorMin.y, m_anchorMax.y, m_pivot.y) + m_anchoredPosition.y};
+    return {p.x + p.width * Lerp(m_anchorMin.x, m_anchorMax.x, m_pivot.x) + m_anchoredPosition.x,
+            p.y + p.height * Lerp(m_anchorMin.y, m_anchorMax.y, m_pivot.y) + m_anchoredPosition.y};
 }
 
 Vector3 RectTransform::LocalPosition() const { return GetObject().GetTransform().LocalPosition(); }

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -55,8 +56,7 @@ void ScrollView::LoadFields(const FieldReader& fields) {
     fields.Read("inertia", m_inertia);
     if (fields.Read("decelerationRate", m_decelerationRate) && !(m_decelerationRate >= 0.0f && m_decelerationRate <= 1.0f))
         fields.Fail("decelerationRate", "must be within 0 and 1");
-    if (fields.Read("scrollSensitivity", m_scrollSensitivity) && !std::isfinite(m_scrollSensitivity))
-        fields.Fail("scrollSensitivity", "must be a finite number");
+    fields.Read("scrollSensitivity", m_scrollSensitivity);
 }
 
 void ScrollView::SetElasticity(float seconds) {
@@ -65,7 +65,7 @@ void ScrollView::SetElasticity(float seconds) {
 }
 
 void ScrollView::SetDecelerationRate(float rate) {
-    m_decelerationRate = std::isnan(rate) ? 0.0f : std::clamp(rate, 0.0f, 1.0f);
+    m_decelerationRate = Clamp01(rate);
 }
 
 void ScrollView::OnCreated() { RequireRectTransform(*this); }

@@ -1,14 +1,12 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 
-float Slider::Sanitize(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+float Slider::Sanitize(float value) { return Clamp01(value); }
 
 void Slider::LoadFields(const FieldReader& fields) {
     LoadSelectableFields(fields);

@@ -13,13 +13,6 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-T* EnabledOn(const SceneObject& object) {
-    for (const auto& c : object.Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
-    return nullptr;
-}
-
 bool TakesPart(const SceneObject& object) { return object.ActiveSelf() && !object.IsDestroyRequested(); }
 
 }  // namespace
@@ -51,7 +44,7 @@ void UILayout::Measure(RectTransform& rect, int axis) {
         if (auto* childRect = child.GetComponent<RectTransform>()) Measure(*childRect, axis);
     }
     RectTransform::AxisSizes sizes;
-    if (const LayoutGroup* group = EnabledOn<LayoutGroup>(object)) {
+    if (const LayoutGroup* group = object.GetEnabledComponent<LayoutGroup>()) {
         group->Measure(axis, sizes.min, sizes.preferred, sizes.flexible);
     } else {
         for (const auto& c : object.Components()) {
@@ -60,7 +53,7 @@ void UILayout::Measure(RectTransform& rect, int axis) {
             if (graphic && graphic->Enabled() && graphic->PreferredSize(axis, size)) sizes.preferred = std::max(sizes.preferred, size);
         }
     }
-    if (const LayoutElement* element = EnabledOn<LayoutElement>(object)) {
+    if (const LayoutElement* element = object.GetEnabledComponent<LayoutElement>()) {
         if (element->Min(axis) >= 0.0f) sizes.min = element->Min(axis);
         if (element->Preferred(axis) >= 0.0f) sizes.preferred = element->Preferred(axis);
         if (element->Flexible(axis) >= 0.0f) sizes.flexible = element->Flexible(axis);
@@ -71,9 +64,9 @@ void UILayout::Measure(RectTransform& rect, int axis) {
 
 void UILayout::Arrange(RectTransform& rect, int axis) {
     const SceneObject& object = rect.GetObject();
-    if (const ContentSizeFitter* fitter = EnabledOn<ContentSizeFitter>(object); fitter && fitter->Fit(axis) != FitMode::Unconstrained) {
+    if (const ContentSizeFitter* fitter = object.GetEnabledComponent<ContentSizeFitter>(); fitter && fitter->Fit(axis) != FitMode::Unconstrained) {
         const SceneObject* parent = object.Parent();
-        const LayoutGroup* parentGroup = parent ? EnabledOn<LayoutGroup>(*parent) : nullptr;
+        const LayoutGroup* parentGroup = parent ? parent->GetEnabledComponent<LayoutGroup>() : nullptr;
         if (!(parentGroup && parentGroup->ControlsSize(axis))) {
             const auto& m = rect.m_layout[axis];
             const float target = fitter->Fit(axis) == FitMode::MinSize ? m.min : m.preferred;
@@ -81,7 +74,7 @@ void UILayout::Arrange(RectTransform& rect, int axis) {
             (axis == 0 ? rect.m_sizeDelta.x : rect.m_sizeDelta.y) += target - current;
         }
     }
-    if (const LayoutGroup* group = EnabledOn<LayoutGroup>(object)) group->Arrange(axis);
+    if (const LayoutGroup* group = object.GetEnabledComponent<LayoutGroup>()) group->Arrange(axis);
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
         if (!TakesPart(child)) continue;

@@ -93,10 +93,8 @@ void Send(SceneObject* target, const char* what, Call call) {
         if (!handler || !c->IsActiveAndEnabled()) continue;
         try {
             call(*handler);
-        } catch (const std::exception& e) {
-            Log::Error("{} on '{}' threw in {}: {}", c->TypeName(), target->Name(), what, e.what());
         } catch (...) {
-            Log::Error("{} on '{}' threw in {}: unknown exception", c->TypeName(), target->Name(), what);
+            Log::Error("{} on '{}' threw in {}: {}", c->TypeName(), target->Name(), what, ExceptionMessage());
         }
     }
 }

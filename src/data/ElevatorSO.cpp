@@ -2,9 +2,7 @@
 
 #include "engine/assets/FieldReader.h"
 
-#include <cmath>
-
 void ElevatorSO::LoadFields(const engine::FieldReader& f) {
     f.Read("Life", Life);
-    if (!(std::isfinite(Life) && Life > 0.0f)) f.Fail("Life", "the elevator's life must be above 0");
+    if (!(Life > 0.0f)) f.Fail("Life", "the elevator's life must be above 0");
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
@@ -244,7 +245,7 @@ float WallLayer::DistanceWeight(int slot, const engine::AnimationCurve& repartit
     const float dx = std::abs(static_cast<float>(cell.x) + 0.5f - w * 0.5f) - sx * 0.5f;
     const float dy = std::abs(static_cast<float>(cell.y) + 0.5f - h * 0.5f) - sy * 0.5f;
     float t = std::max(dx, dy) / maxD;
-    t = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
+    t = engine::Clamp01(t);
     return std::clamp(repartition.Evaluate(t), 0.0f, 1.0f);
 }
 
