@@ -200,17 +200,7 @@ std::shared_ptr<const DataRecord> Assets::LoadRecord(std::string_view path) {
     record->m_assetPath = key;
     record->m_typeName = type;
 
-    state.owner = type;
-    const size_t firstNode = state.nodes.size();
-    const FieldReader reader(state, fields ? *fields : detail::EmptyObject(), "fields");
-    try {
-        record->LoadFields(reader);
-    } catch (const AssetError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw AssetError(file, "fields", fmt::format("{}: {}", type, e.what()));
-    }
-    state.CheckUnread(firstNode);
+    state.ReadFields(fields, "fields", type, [&record](const FieldReader& reader) { record->LoadFields(reader); });
 
     std::lock_guard lock(db.mutex);
     // Another thread may have loaded it meanwhile: every caller must get the same record.

@@ -28,6 +28,21 @@ const FieldReader::Json& EmptyObject() {
     return empty;
 }
 
+void LoadState::ReadFields(const FieldReader::Json* fields, const std::string& path, const std::string& kind,
+                           const std::function<void(const FieldReader&)>& read) {
+    owner = kind;
+    const size_t firstNode = nodes.size();
+    const FieldReader reader(*this, fields ? *fields : EmptyObject(), path);
+    try {
+        read(reader);
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw AssetError(file, path, fmt::format("{}: {}", kind, e.what()));
+    }
+    CheckUnread(firstNode);
+}
+
 void LoadState::CheckUnread(size_t firstNode) const {
     for (size_t i = firstNode; i < nodes.size(); ++i) {
         const ReaderNode& node = nodes[i];

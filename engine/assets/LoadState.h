@@ -46,6 +46,12 @@ struct LoadState {
 
     // Throws for the first field present but never read in the nodes made since `firstNode`.
     void CheckUnread(size_t firstNode = 0) const;
+
+    // Hands `fields` (an empty object when absent) at `path` to `read` as the fields of `kind`
+    // (which becomes the owner): any failure but an AssetError becomes one naming the file and
+    // the path, and a field present but not read is refused.
+    void ReadFields(const FieldReader::Json* fields, const std::string& path, const std::string& kind,
+                    const std::function<void(const FieldReader&)>& read);
 };
 
 // The JSON object read when a file gives no fields.

@@ -97,19 +97,9 @@ void TreeBuilder::BuildComponents(const NodeDesc& desc, SceneObject& object, con
         if (!created) throw AssetError(file, JoinPath(entry.path, "type"), fmt::format("unknown component type \"{}\"", entry.type));
         Component& component = object.AddComponent(std::move(created));
         m_state.file = file;
-        m_state.owner = entry.type;
         m_state.context = context;
-        const size_t firstNode = m_state.nodes.size();
-        const std::string fieldsPath = JoinPath(entry.path, "fields");
-        const FieldReader reader(m_state, entry.fields ? *entry.fields : EmptyObject(), fieldsPath);
-        try {
-            component.LoadFields(reader);
-        } catch (const AssetError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw AssetError(file, fieldsPath, fmt::format("{}: {}", entry.type, e.what()));
-        }
-        m_state.CheckUnread(firstNode);
+        m_state.ReadFields(entry.fields, JoinPath(entry.path, "fields"), entry.type,
+                           [&component](const FieldReader& reader) { component.LoadFields(reader); });
     }
 }
 

@@ -51,17 +51,7 @@ struct TimelineAsset::Loader {
     void ReadKindFields(const Json* fields, const std::string& path, const std::string& kind,
                         const std::function<void(const FieldReader&)>& read) const {
         if (fields && !fields->is_object()) Fail(path, "expected an object, got " + FieldReader::Describe(*fields));
-        state.owner = kind;
-        const size_t firstNode = state.nodes.size();
-        const FieldReader reader(state, fields ? *fields : detail::EmptyObject(), path);
-        try {
-            read(reader);
-        } catch (const AssetError&) {
-            throw;
-        } catch (const std::exception& e) {
-            Fail(path, fmt::format("{}: {}", kind, e.what()));
-        }
-        state.CheckUnread(firstNode);
+        state.ReadFields(fields, path, kind, read);
         state.owner.clear();
     }
 
