@@ -15,9 +15,6 @@ public:
 
     // The grid on this collider's object; nullptr when there is none.
     const ITileGrid* Grid() const;
-    bool IsSolid(Vector2Int cell) const;
-    // The cell under a world point.
-    Vector2Int WorldToCell(Vector2 point) const;
 };
 
 }  // namespace engine

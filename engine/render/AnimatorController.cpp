@@ -68,9 +68,7 @@ AnimationValue ReadValue(const Reader& r, const AnimationProperty& p, const Json
             if (v.is_null()) break;
             if (!v.is_string()) r.Fail(field, "expected a sprite name \"sheet#sprite\" or null");
             try {
-                std::string ref = v.get<std::string>();
-                if (!ref.empty() && ref[0] == '@') ref.erase(0, 1);
-                out.sprite = SpriteAssets::GetSprite(ref);
+                out.sprite = SpriteAssets::GetSprite(v.get<std::string>());
             } catch (const std::exception& e) {
                 r.Fail(field, e.what());
             }

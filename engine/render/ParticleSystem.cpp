@@ -181,13 +181,7 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::BuildDraw(FrameBuilder& frame) const {
     const auto texture = ParticleSprite ? ParticleSprite->GetTexture() : Texture::WhitePixel();
-    Vector2 uv0{0.0f, 1.0f}, uv1{1.0f, 0.0f};
-    if (ParticleSprite) {
-        const PixelRect r = ParticleSprite->Rect();
-        const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-        uv0 = {r.x / tw, (r.y + r.height) / th};
-        uv1 = {(r.x + r.width) / tw, r.y / th};
-    }
+    const SpriteUv uv = ParticleSprite ? ParticleSprite->Uv() : SpriteUv{{0.0f, 1.0f}, {1.0f, 0.0f}};
     for (const auto& p : m_particles) {
         const float life = p.age / p.lifetime;
         const Color c = MultiplyColors(StartColor, LerpColor(ColorOverLifeStart, ColorOverLifeEnd, life));
@@ -195,7 +189,7 @@ void ParticleSystem::BuildDraw(FrameBuilder& frame) const {
         const float h = p.size * (1.0f + (EndSizeMultiplier - 1.0f) * life) * 0.5f;
         const Vector2 w = ToWorld(p.position);
         frame.AddQuad(texture, {Vector2{w.x - h, w.y - h}, Vector2{w.x + h, w.y - h}, Vector2{w.x + h, w.y + h}, Vector2{w.x - h, w.y + h}},
-                      uv0, uv1, c);
+                      uv.uv0, uv.uv1, c);
     }
 }
 

@@ -28,17 +28,20 @@ DrawCommand& FrameBuilder::GeometryCommand(const std::shared_ptr<const Texture>&
     return cmds.back();
 }
 
-void FrameBuilder::AddQuad(const std::shared_ptr<const Texture>& texture, const std::array<Vector2, 4>& worldCorners,
-                           Vector2 uv0, Vector2 uv1, Color color, const MaterialEffect& effect) {
-    DrawCommand& cmd = GeometryCommand(texture, effect);
+void FrameBuilder::EmitQuad(const std::array<Vector2, 4>& worldCorners, Vector2 uv0, Vector2 uv1, Color32 color) {
     const int base = static_cast<int>(m_list.vertices.size());
-    const Color32 c = ToColor32(color);
     const Vector2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
     for (int i = 0; i < 4; ++i) {
         const Vector2 p = ToScreen(worldCorners[i]);
-        m_list.vertices.push_back({p.x, p.y, c, uvs[i].x, uvs[i].y});
+        m_list.vertices.push_back({p.x, p.y, color, uvs[i].x, uvs[i].y});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) m_list.indices.push_back(base + i);
+}
+
+void FrameBuilder::AddQuad(const std::shared_ptr<const Texture>& texture, const std::array<Vector2, 4>& worldCorners,
+                           Vector2 uv0, Vector2 uv1, Color color, const MaterialEffect& effect) {
+    DrawCommand& cmd = GeometryCommand(texture, effect);
+    EmitQuad(worldCorners, uv0, uv1, ToColor32(color));
     cmd.indexCount += 6;
 }
 
@@ -65,14 +68,7 @@ void FrameBuilder::AddTilemapChunk(const Tilemap& tilemap, uint64_t ownerId, Vec
     cmd.chunk = chunk;
     cmd.chunkVersion = version;
     cmd.firstIndex = static_cast<uint32_t>(m_list.indices.size());
-    const int base = static_cast<int>(m_list.vertices.size());
-    const Color32 c = ToColor32(tint);
-    const Vector2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 p = ToScreen(worldCorners[i]);
-        m_list.vertices.push_back({p.x, p.y, c, uvs[i].x, uvs[i].y});
-    }
-    for (int i : {0, 1, 2, 0, 2, 3}) m_list.indices.push_back(base + i);
+    EmitQuad(worldCorners, uv0, uv1, ToColor32(tint));
     cmd.indexCount = 6;
     m_list.commands.push_back(std::move(cmd));
     ++m_list.stats.chunkDraws;

@@ -109,6 +109,8 @@ public:
 
 private:
     DrawCommand& GeometryCommand(const std::shared_ptr<const Texture>& texture, const MaterialEffect& effect);
+    // Appends the four vertices and six indices of a quad (corners and uvs as AddQuad takes them).
+    void EmitQuad(const std::array<Vector2, 4>& worldCorners, Vector2 uv0, Vector2 uv1, Color32 color);
     FrameList& m_list;
     Matrix2D m_worldToScreen;
     engine::Rect m_viewRect;

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RendererComponent.h"
-#include "engine/render/SortingLayers.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +15,14 @@ namespace engine {
 
 namespace {
 
+struct SortItem {
+    int layer;
+    int order;
+    float z;
+    uint64_t sequence;
+    const RendererComponent* renderer;
+};
+
 struct State {
     RenderMode mode = RenderMode::None;
     std::unique_ptr<RenderBackend> backend;
@@ -24,20 +31,13 @@ struct State {
     std::vector<RendererComponent*> renderers;
     std::vector<const ScreenOverlay*> overlays;  // in the order added, drawn last
     FrameList lastFrame;
+    std::vector<SortItem> items;  // the visible renderers of the frame being built, kept for its capacity
 };
 
 State& S() {
     static State state;
     return state;
 }
-
-struct SortItem {
-    int layer;
-    int order;
-    float z;
-    uint64_t sequence;
-    const RendererComponent* renderer;
-};
 
 void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size);
 
@@ -63,7 +63,8 @@ void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size) {
     const Camera* const cameraPtr = &camera;
     const Bounds view = cameraPtr->ViewBounds();
 
-    std::vector<SortItem> items;
+    std::vector<SortItem>& items = s.items;
+    items.clear();
     items.reserve(s.renderers.size());
     for (const RendererComponent* r : s.renderers) {
         const Bounds b = r->WorldBounds();
@@ -71,8 +72,7 @@ void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size) {
             ++frame.stats.renderersCulled;
             continue;
         }
-        const int layer = std::max(0, SortingLayers::IndexOf(r->SortingLayerName()));
-        items.push_back({layer, r->SortingOrder(), b.Center().z, r->EnableSequence(), r});
+        items.push_back({r->SortingLayerIndex(), r->SortingOrder(), b.Center().z, r->EnableSequence(), r});
     }
     // Farther (larger z, the camera looks along +z) first within the same layer and order.
     std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -25,7 +26,16 @@ bool RendererComponent::SetSortingLayerName(std::string_view name) {
         return false;
     }
     m_sortingLayer = std::string(name);
+    m_layerVersion = 0;
     return true;
+}
+
+int RendererComponent::SortingLayerIndex() const {
+    if (m_layerVersion != SortingLayers::Version()) {
+        m_layerIndex = std::max(0, SortingLayers::IndexOf(m_sortingLayer));
+        m_layerVersion = SortingLayers::Version();
+    }
+    return m_layerIndex;
 }
 
 void RendererComponent::LoadRendererFields(const FieldReader& fields) {
@@ -33,6 +43,7 @@ void RendererComponent::LoadRendererFields(const FieldReader& fields) {
     if (fields.Read("sortingLayer", layer)) {
         if (SortingLayers::IndexOf(layer) < 0) fields.Fail("sortingLayer", "no sorting layer named \"" + layer + "\"");
         m_sortingLayer = layer;
+        m_layerVersion = 0;
     }
     fields.Read("sortingOrder", m_sortingOrder);
 }

@@ -22,6 +22,9 @@ public:
     const std::string& SortingLayerName() const { return m_sortingLayer; }
     // An unknown layer name is refused with an error in the log; the renderer keeps its layer.
     bool SetSortingLayerName(std::string_view name);
+    // The layer's place in the sorting-layer table (0, under Default, when the table no longer
+    // has it); looked up again only after the name or the table changed.
+    int SortingLayerIndex() const;
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
@@ -47,6 +50,8 @@ protected:
 
 private:
     std::string m_sortingLayer = "Default";
+    mutable int m_layerIndex = 0;
+    mutable uint64_t m_layerVersion = 0;  // SortingLayers::Version() of m_layerIndex; 0: stale
     int m_sortingOrder = 0;
     uint64_t m_renderId = 0;
     uint64_t m_enableSequence = 0;

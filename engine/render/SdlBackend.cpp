@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Tilemap.h"
 
 #include <SDL.h>
@@ -447,9 +448,8 @@ bool SdlBackend::RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEnt
         const float x0 = cx + r.x * cp, x1 = cx + (r.x + r.width) * cp;
         const float y0 = cy - (r.y + r.height) * cp, y1 = cy - r.y * cp;
         const auto& tex = s.GetTexture();
-        const PixelRect pr = s.Rect();
-        const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
-        const float u0 = pr.x / tw, u1 = (pr.x + pr.width) / tw, v0 = pr.y / th, v1 = (pr.y + pr.height) / th;
+        const SpriteUv& uv = s.Uv();
+        const float u0 = uv.uv0.x, u1 = uv.uv1.x, v0 = uv.uv1.y, v1 = uv.uv0.y;
         const SDL_Color col = ToSdl(ToColor32(c.color));
         auto& batch = batches[tex->Id()];
         batch.first = tex;
@@ -502,9 +502,8 @@ void SdlBackend::DrawChunk(FrameList& frame, const DrawCommand& cmd) {
             return SDL_FPoint{p.x, p.y};
         };
         const auto& tex = c.sprite->GetTexture();
-        const PixelRect pr = c.sprite->Rect();
-        const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
-        const float u0 = pr.x / tw, u1 = (pr.x + pr.width) / tw, v0 = pr.y / th, v1 = (pr.y + pr.height) / th;
+        const SpriteUv& uv = c.sprite->Uv();
+        const float u0 = uv.uv0.x, u1 = uv.uv1.x, v0 = uv.uv1.y, v1 = uv.uv0.y;
         const SDL_Color col = ToSdl(ToColor32(MultiplyColors(c.color, FromColor32(v->color))));
         const SDL_Vertex q[6] = {{at(r.x, r.y), col, {u0, v1}}, {at(r.x + r.width, r.y), col, {u1, v1}},
                                  {at(r.x + r.width, r.y + r.height), col, {u1, v0}}, {at(r.x, r.y), col, {u0, v1}},

@@ -9,12 +9,16 @@ std::vector<std::string>& Table() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
+uint64_t g_version = 1;
 }  // namespace
 
 void SortingLayers::SetNames(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     Table() = std::move(names);
+    ++g_version;
 }
+
+uint64_t SortingLayers::Version() { return g_version; }
 
 const std::vector<std::string>& SortingLayers::Names() { return Table(); }
 

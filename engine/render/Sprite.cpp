@@ -15,6 +15,9 @@ std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> text
     s->m_name = name.empty() ? texture->Name() : std::move(name);
     s->m_texture = std::move(texture);
     s->m_rect = rect;
+    const float tw = static_cast<float>(s->m_texture->Width());
+    const float th = static_cast<float>(s->m_texture->Height());
+    s->m_uv = {{rect.x / tw, (rect.y + rect.height) / th}, {(rect.x + rect.width) / tw, rect.y / th}};
     s->m_pivot = pivot;
     s->m_pixelsPerUnit = pixelsPerUnit;
     return s;

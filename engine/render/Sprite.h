@@ -16,6 +16,13 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
+// Where a sprite's rectangle lies in its texture, in 0..1 texture points from the top-left corner:
+// uv0 is the point at the sprite's bottom-left corner, uv1 at its top-right.
+struct SpriteUv {
+    Vector2 uv0;
+    Vector2 uv1;
+};
+
 class Sprite {
 public:
     static constexpr float k_defaultPixelsPerUnit = 100.0f;
@@ -31,6 +38,7 @@ public:
     const std::string& Name() const { return m_name; }
     const std::shared_ptr<const Texture>& GetTexture() const { return m_texture; }
     PixelRect Rect() const { return m_rect; }
+    const SpriteUv& Uv() const { return m_uv; }
     Vector2 Pivot() const { return m_pivot; }
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
     // Size in world units.
@@ -43,6 +51,7 @@ private:
     std::string m_name;
     std::shared_ptr<const Texture> m_texture;
     PixelRect m_rect;
+    SpriteUv m_uv;
     Vector2 m_pivot{0.5f, 0.5f};
     float m_pixelsPerUnit = k_defaultPixelsPerUnit;
 };

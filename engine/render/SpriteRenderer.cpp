@@ -63,13 +63,8 @@ void SpriteRenderer::BuildDraw(FrameBuilder& frame) const {
     const Matrix2D m = GetTransform().LocalToWorldMatrix();
     auto corners = LocalCorners();
     for (auto& c : corners) c = m.MultiplyPoint(c);
-    const auto& tex = m_sprite->GetTexture();
-    const PixelRect r = m_sprite->Rect();
-    const float tw = static_cast<float>(tex->Width());
-    const float th = static_cast<float>(tex->Height());
-    const Vector2 uv0{r.x / tw, (r.y + r.height) / th};
-    const Vector2 uv1{(r.x + r.width) / tw, r.y / th};
-    frame.AddQuad(tex, corners, uv0, uv1, m_color, MaterialEffect::From(*m_material));
+    const SpriteUv& uv = m_sprite->Uv();
+    frame.AddQuad(m_sprite->GetTexture(), corners, uv.uv0, uv.uv1, m_color, MaterialEffect::From(*m_material));
 }
 
 }  // namespace engine

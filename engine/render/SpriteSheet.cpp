@@ -109,6 +109,7 @@ std::shared_ptr<const SpriteSheet> SpriteAssets::Sheet(std::string_view sheetPat
 }
 
 std::shared_ptr<const Sprite> SpriteAssets::GetSprite(std::string_view reference) {
+    if (!reference.empty() && reference[0] == '@') reference.remove_prefix(1);
     const auto hash = reference.find('#');
     if (hash == std::string_view::npos)
         throw std::runtime_error(fmt::format("sprite reference '{}' must read \"<sheet>#<sprite>\"", reference));
@@ -136,10 +137,8 @@ bool ReadSpriteField(const FieldReader& fields, std::string_view name, std::shar
         return true;
     }
     if (!value->is_string()) fields.Fail(name, "expected a sprite name \"sheet#sprite\" or null");
-    std::string ref = value->get<std::string>();
-    if (!ref.empty() && ref[0] == '@') ref.erase(0, 1);
     try {
-        out = SpriteAssets::GetSprite(ref);
+        out = SpriteAssets::GetSprite(value->get<std::string>());
     } catch (const AssetError&) {
         throw;
     } catch (const std::exception& e) {

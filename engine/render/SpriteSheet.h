@@ -51,7 +51,8 @@ private:
 class SpriteAssets {
 public:
     // Sheets are asset files (Assets::ReadDocument, kind "spritesheet"). These throw AssetError for
-    // a bad sheet and std::runtime_error naming the reference for a missing sprite.
+    // a bad sheet and std::runtime_error naming the reference for a missing sprite. A sprite
+    // reference may start with '@', as asset references do in documents.
     static std::shared_ptr<const SpriteSheet> Sheet(std::string_view sheetPath);
     static std::shared_ptr<const Sprite> GetSprite(std::string_view reference);
     static std::shared_ptr<const Texture> GetTexture(std::string_view sheetPath);

@@ -52,10 +52,8 @@ void Tilemap::LoadPaintedCells(const FieldReader& fields) {
     for (const auto& [key, value] : palette->items()) {
         if (key.size() != 1 || key[0] == ' ') fields.Fail("palette", "key '" + key + "' must be one character other than a space");
         if (!value.is_string()) fields.Fail("palette", "the sprite of '" + key + "' must be a \"sheet#sprite\" name");
-        std::string ref = value.get<std::string>();
-        if (!ref.empty() && ref[0] == '@') ref.erase(0, 1);
         try {
-            tiles[key[0]] = std::make_shared<const Tile>(SpriteAssets::GetSprite(ref));
+            tiles[key[0]] = std::make_shared<const Tile>(SpriteAssets::GetSprite(value.get<std::string>()));
         } catch (const std::exception& e) {
             fields.Fail("palette", "'" + key + "': " + e.what());
         }
@@ -263,12 +261,8 @@ void Tilemap::DrawCell(FrameBuilder& frame, const Matrix2D& object, Vector2Int c
     const std::array<Vector2, 4> corners{m.MultiplyPoint({r.x, r.y}), m.MultiplyPoint({r.x + r.width, r.y}),
                                          m.MultiplyPoint({r.x + r.width, r.y + r.height}),
                                          m.MultiplyPoint({r.x, r.y + r.height})};
-    const auto& tex = c.sprite->GetTexture();
-    const PixelRect pr = c.sprite->Rect();
-    const float tw = static_cast<float>(tex->Width());
-    const float th = static_cast<float>(tex->Height());
-    frame.AddQuad(tex, corners, {pr.x / tw, (pr.y + pr.height) / th}, {(pr.x + pr.width) / tw, pr.y / th},
-                  MultiplyColors(c.color, m_color));
+    const SpriteUv& uv = c.sprite->Uv();
+    frame.AddQuad(c.sprite->GetTexture(), corners, uv.uv0, uv.uv1, MultiplyColors(c.color, m_color));
     ++frame.Stats().tilesDrawnSingly;
 }
 

@@ -4,6 +4,7 @@
 #include "RenderFixture.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/SortingLayers.h"
 
 namespace rendertest {
 namespace {
@@ -111,6 +112,24 @@ TEST_F(OffscreenTest, SortingOrderDecidesWhichSpriteIsOnTop) {
     EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_green));
     above.SetEnabled(false);
     EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_red));
+}
+
+TEST_F(OffscreenTest, SortingLayersFollowTheTableAndTheNameFromFrameToFrame) {
+    auto& red = MakeSprite("Red", {0.5f, 0.5f}, k_red);
+    auto& green = MakeSprite("Green", {0.5f, 0.5f}, k_green);
+    engine::SortingLayers::SetNames({"Back", "Front"});
+    ASSERT_TRUE(red.SetSortingLayerName("Front"));
+    ASSERT_TRUE(green.SetSortingLayerName("Back"));
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_red));
+    engine::SortingLayers::SetNames({"Front", "Back"});
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_green));
+    ASSERT_TRUE(red.SetSortingLayerName("Back"));
+    ASSERT_TRUE(green.SetSortingLayerName("Front"));
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_red));
+    // A layer the new table lacks draws with Default, under every named layer.
+    engine::SortingLayers::SetNames({"Front"});
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_green));
+    engine::SortingLayers::SetNames({});
 }
 
 TEST_F(OffscreenTest, ScreenshotIsWrittenAndAPortraitOutputWorks) {
