@@ -1,5 +1,7 @@
 #include "src/world/BlockOverride.h"
 
+#include "src/world/Cells.h"
+
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
@@ -31,7 +33,7 @@ BlockMap BlockOverride::GetBlockModified() const {
 
 bool BlockOverride::IsBlockInside(engine::Vector2Int cell) const {
     const engine::Collider2D* surface = m_surface.Get();
-    return surface && surface->OverlapPoint({static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f});
+    return surface && surface->OverlapPoint(CellCentre(cell));
 }
 
 void BlockOverride::SetSurface(engine::Collider2D* surface) {

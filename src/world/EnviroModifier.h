@@ -3,6 +3,7 @@
 // wall layer is generated. The generation collects every active modifier and merges their maps
 // (the first modifier to claim a cell keeps it). Modifiers are read once, at generation.
 
+#include "src/world/Cells.h"
 #include "src/world/WallType.h"
 
 #include "engine/core/Component.h"
@@ -11,11 +12,6 @@
 #include <map>
 
 namespace Orvane::Environment::Modifier {
-
-// Cells in the order of the generation's passes: x first, then y.
-struct CellOrder {
-    bool operator()(engine::Vector2Int a, engine::Vector2Int b) const { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-};
 
 using BlockMap = std::map<engine::Vector2Int, WallType, CellOrder>;
 

@@ -8,6 +8,7 @@
 #include "src/progression/PlayerUpgradeManager.h"
 #include "src/progression/UpgradeList.h"
 #include "src/world/BlockLifeLayer.h"
+#include "src/world/Cells.h"
 #include "src/world/EnvironmentOreVFXManager.h"
 #include "src/world/LayerNavigation.h"
 #include "src/world/PerspectiveLayer.h"
@@ -163,7 +164,7 @@ void EnvironmentGenerator::BreakBlock(engine::Vector2Int p) {
     Paint(m_perspectiveViewer.Get(), *m_perspectiveLayer, below);
     for (engine::Vector2Int cell : {p, below, right, belowRight}) Paint(m_shadowViewer.Get(), *m_shadowLayer, cell);
 
-    const engine::Vector2 centre{static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f};
+    const engine::Vector2 centre = CellCentre(p);
     const GameSceneManager* root = GameSceneManager::Instance();
     if (Pool::ScenePoolManager* pools = root ? root->PoolManager() : nullptr)
         pools->PlayDestroyedBlockVFX(centre, wallType);
@@ -215,10 +216,7 @@ void EnvironmentGenerator::BumpAwayFromMiner(engine::Vector2Int p) {
     const Entity::Player::PlayerCharacter* miner = root ? root->Player() : nullptr;
     if (!miner) return;
     const engine::Vector3 minerPosition = miner->GetTransform().Position();
-    const engine::Vector3 direction = engine::Vector3{static_cast<float>(p.x) + 0.5f - minerPosition.x,
-                                                      static_cast<float>(p.y) + 0.5f - minerPosition.y,
-                                                      0.0f - minerPosition.z}
-                                          .Normalized();
+    const engine::Vector3 direction = (engine::Vector3{CellCentre(p)} - minerPosition).Normalized();
 
     const engine::Vector2Int below = p + engine::Vector2Int{0, -1};
     Bump(m_wallViewer.Get(), p, direction);

@@ -41,8 +41,7 @@ void EnvironmentOreVFXManager::Place(engine::Vector2Int cell, const engine::Obje
     // A second listing replaces the first effect rather than leaving it without an entry, where
     // no break could ever reach it.
     RemoveVFXAtPosition(cell);
-    const engine::Vector3 centre{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
-    m_instancedOreVFX[cell] = &prefab.Instantiate(GetObject(), centre);
+    m_instancedOreVFX[cell] = &prefab.Instantiate(GetObject(), engine::Vector3{CellCentre(cell)});
 }
 
 void EnvironmentOreVFXManager::RemoveVFXAtPosition(engine::Vector2Int position) {

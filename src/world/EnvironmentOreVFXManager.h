@@ -4,6 +4,7 @@
 // The generator calls AddOreVFX once after the generation and RemoveVFXAtPosition for every
 // broken block.
 
+#include "src/world/Cells.h"
 #include "src/world/WallType.h"
 
 #include "engine/core/Component.h"
@@ -50,16 +51,11 @@ private:
         void LoadFields(const engine::FieldReader& fields);
     };
 
-    struct CellLess {
-        bool operator()(engine::Vector2Int a, engine::Vector2Int b) const {
-            return a.x != b.x ? a.x < b.x : a.y < b.y;
-        }
-    };
 
     const engine::ObjectTemplate* GetVFXOfWallType(Orvane::Environment::WallType wallType) const;
     void Place(engine::Vector2Int cell, const engine::ObjectTemplate& prefab);
 
-    std::map<engine::Vector2Int, engine::Ref<engine::SceneObject>, CellLess> m_instancedOreVFX;
+    std::map<engine::Vector2Int, engine::Ref<engine::SceneObject>, CellOrder> m_instancedOreVFX;
     std::vector<VFXPerWallType> m_VFXPrefabs;
 };
 

@@ -1,5 +1,7 @@
 #include "src/world/TunnelContainer.h"
 
+#include "src/world/Cells.h"
+
 #include "engine/assets/FieldReader.h"
 #include "engine/core/SceneObject.h"
 
@@ -26,7 +28,7 @@ float TunnelContainer::DistanceTo(const std::vector<engine::Spline>& placed, eng
 
 // The cell's centre a half unit off the plane of the splines, so no cell is nearer than 0.5.
 engine::Vector3 TunnelContainer::CellPoint(engine::Vector2Int cell) {
-    return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.5f};
+    return {CellCentre(cell), 0.5f};
 }
 
 float TunnelContainer::GetDistance(engine::Vector3 point) const {

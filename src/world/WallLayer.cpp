@@ -1,5 +1,6 @@
 #include "src/world/WallLayer.h"
 
+#include "src/world/Cells.h"
 #include "src/world/WallGeneration.h"
 
 #include "src/actors/MonsterSpawnerManager.h"
@@ -174,7 +175,7 @@ void WallLayer::AddCaves() {
                 const engine::Vector2Int cell = hollow[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(hollow.size())))];
                 hollow.erase(std::find(hollow.begin(), hollow.end(), cell));
                 m_monsterToSpawn.push_back(
-                    {range.MonsterData, {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f}});
+                    {range.MonsterData, CellCentre(cell)});
             }
         }
     }
@@ -292,7 +293,7 @@ void WallLayer::AddFruitsIncave() {
     const GameSceneManager* root = GameSceneManager::Instance();
     if (Pool::ScenePoolManager* pools = root ? root->PoolManager() : nullptr) {
         for (const engine::Vector2Int cell : m_fruitPositions)
-            pools->SpawnFruit({static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f});
+            pools->SpawnFruit(CellCentre(cell));
     }
     m_fruitPositions.clear();
 }
