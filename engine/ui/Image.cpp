@@ -78,10 +78,8 @@ void Image::Draw(UIPainter& painter) const {
     Vector2 uvMin{0.0f, 1.0f}, uvMax{1.0f, 0.0f};
     if (m_sprite) {
         texture = m_sprite->GetTexture();
-        const PixelRect r = m_sprite->Rect();
-        const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-        uvMin = {static_cast<float>(r.x) / tw, static_cast<float>(r.y + r.height) / th};
-        uvMax = {static_cast<float>(r.x + r.width) / tw, static_cast<float>(r.y) / th};
+        uvMin = m_sprite->Uv().uv0;
+        uvMax = m_sprite->Uv().uv1;
     }
     const MaterialEffect effect = MaterialEffect::From(*m_material);
     const float f = m_fillAmount;
