@@ -61,6 +61,14 @@ struct Vector2 {
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
 
+// A stick or move value: a component that is not finite reads as 0, and a vector longer than 1
+// is shortened to 1 with its direction kept.
+inline Vector2 ClampToUnitDisc(Vector2 v) {
+    v = {std::isfinite(v.x) ? v.x : 0.0f, std::isfinite(v.y) ? v.y : 0.0f};
+    const float sqr = v.SqrMagnitude();
+    return sqr > 1.0f ? v / std::sqrt(sqr) : v;
+}
+
 struct Vector3 {
     float x = 0.0f;
     float y = 0.0f;

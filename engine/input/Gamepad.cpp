@@ -11,12 +11,6 @@ namespace {
 
 float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 
-Vector2 ClampToUnitDisc(Vector2 v) {
-    v = {Finite(v.x), Finite(v.y)};
-    const float sqr = v.SqrMagnitude();
-    return sqr > 1.0f ? v / std::sqrt(sqr) : v;
-}
-
 }  // namespace
 
 GamepadState& GamepadState::SetButton(GamepadButton button, bool down) {

@@ -51,12 +51,6 @@ Vector2 Finite(Vector2 v) {
     return {std::isfinite(v.x) ? v.x : 0.0f, std::isfinite(v.y) ? v.y : 0.0f};
 }
 
-Vector2 ClampToUnit(Vector2 v) {
-    v = Finite(v);
-    const float sqr = v.SqrMagnitude();
-    return sqr > 1.0f ? v / std::sqrt(sqr) : v;
-}
-
 // A state that shows the player is holding this pad, which makes it the current one.
 bool IsInUse(const GamepadState& s) {
     return s.Buttons != 0 || s.LeftStick.SqrMagnitude() >= Input::k_stickDeadZone * Input::k_stickDeadZone ||
@@ -173,7 +167,7 @@ struct Input::State {
         if (IsInUse(e.pad->State())) current = e.pad;
     }
 
-    void Handle(const ScriptedMoveEvent& e) { scriptedMove = ClampToUnit(e.value); }
+    void Handle(const ScriptedMoveEvent& e) { scriptedMove = ClampToUnitDisc(e.value); }
 
     Pointer MakePointer(int id, bool isMouse, const PointerSlot& s) const {
         Pointer p;
@@ -236,7 +230,7 @@ struct Input::State {
             if (!pad->IsVirtual() && stick.SqrMagnitude() < k_stickDeadZone * k_stickDeadZone) stick = {};
             consider(stick);
         }
-        move.m_value = ClampToUnit(best);
+        move.m_value = ClampToUnitDisc(best);
     }
 
     PointerSlot* FindSlot(int id) {
