@@ -97,6 +97,8 @@ private:
         float lifetime = 1.0f;
         float size = 0.1f;
     };
+    // Particles draw from their own generator, not the game's: how many effects play must never
+    // change what a seeded run of the game draws.
     float Draw01();
     float Draw(MinMaxFloat range) { return range.min + (range.max - range.min) * Draw01(); }
     Vector2 ToWorld(Vector2 p) const;
