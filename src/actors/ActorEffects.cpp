@@ -12,7 +12,16 @@ Pool::ScenePoolManager* Pools() {
     return root ? root->PoolManager() : nullptr;
 }
 
-engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
+// The hook takes the effect when one is set; else the running level's pools play it at the
+// position's x and y, and without a level nothing shows.
+template <engine::SceneObject* (Pool::ScenePoolManager::*Play)(engine::Vector2)>
+void HookOrPools(const ActorEffects::EffectHook& hook, engine::Vector3 position) {
+    if (hook) {
+        hook(position);
+    } else if (Pool::ScenePoolManager* pools = Pools()) {
+        (pools->*Play)(position.XY());
+    }
+}
 
 }  // namespace
 
@@ -25,35 +34,19 @@ void ActorEffects::SpawnDamages(engine::Vector2 position, float damage, std::opt
 }
 
 void ActorEffects::PlayHitPlayerVFX(engine::Vector3 position) {
-    if (s_hitPlayer) {
-        s_hitPlayer(position);
-    } else if (Pool::ScenePoolManager* pools = Pools()) {
-        pools->PlayHitPlayerVFX(Flat(position));
-    }
+    HookOrPools<&Pool::ScenePoolManager::PlayHitPlayerVFX>(s_hitPlayer, position);
 }
 
 void ActorEffects::PlayFireVFX(engine::Vector3 position) {
-    if (s_fire) {
-        s_fire(position);
-    } else if (Pool::ScenePoolManager* pools = Pools()) {
-        pools->PlayFireVFX(Flat(position));
-    }
+    HookOrPools<&Pool::ScenePoolManager::PlayFireVFX>(s_fire, position);
 }
 
 void ActorEffects::PlayElectricityVFX(engine::Vector3 position) {
-    if (s_electricity) {
-        s_electricity(position);
-    } else if (Pool::ScenePoolManager* pools = Pools()) {
-        pools->PlayElectricityVFX(Flat(position));
-    }
+    HookOrPools<&Pool::ScenePoolManager::PlayElectricityVFX>(s_electricity, position);
 }
 
 void ActorEffects::PlayHealVFX(engine::Vector3 position) {
-    if (s_heal) {
-        s_heal(position);
-    } else if (Pool::ScenePoolManager* pools = Pools()) {
-        pools->PlayHealVFX(Flat(position));
-    }
+    HookOrPools<&Pool::ScenePoolManager::PlayHealVFX>(s_heal, position);
 }
 
 void ActorEffects::ClearHooks() {

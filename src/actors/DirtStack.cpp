@@ -2,6 +2,7 @@
 
 #include "src/actors/EntityReferences.h"
 #include "src/actors/PlayerCharacter.h"
+#include "src/core/Maths.h"
 #include "src/data/PlayerSO.h"
 #include "src/defences/ConstructionBlock.h"
 #include "src/defences/ConstructionSlot.h"
@@ -13,8 +14,6 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace Orvane::Entity::Player {
 
@@ -80,11 +79,9 @@ void DirtStack::SetInitialCount() {
 
 void DirtStack::SetInitialCount(float startWithBlocks) {
     SetUp();
-    // Truncated toward zero; a value past the int range (or not a number) is clamped first, since
-    // converting it unclamped is undefined.
-    const float limit = static_cast<float>(std::numeric_limits<int>::max() / 2);
-    const float clamped = std::isnan(startWithBlocks) ? 0.0f : std::clamp(startWithBlocks, -limit, limit);
-    const int n = static_cast<int>(clamped);
+    // Truncated toward zero and held within 2^30 either way, about half the int range.
+    constexpr int k_limit = 1 << 30;
+    const int n = Orvane::Utils::Maths::TruncateToInt(startWithBlocks, -k_limit, k_limit);
     if (n < 1) return;
     m_stackSize = n;
     UpdateStackSize();

@@ -15,6 +15,7 @@
 #include "src/world/WallType.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/physics/Geometry2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,16 +44,33 @@ bool HasLevel(const Upgrade::PlayerUpgradeManager* upgrades, PlayerUpgradeEnumLi
     return list && list->GetCurrentUpgrade();
 }
 
-// Truncation toward zero of a shop value; a float outside the int range has no defined conversion.
-int TruncateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    constexpr float k_low = static_cast<float>(std::numeric_limits<int>::min());
-    constexpr float k_high = 2147483520.0f;  // largest float below 2^31
-    return static_cast<int>(std::clamp(value, k_low, k_high));
-}
+// The meta enemy damage tops out at the largest float below 2^31.
+constexpr int32_t k_metaDamageHigh = 2147483520;
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// One frame of block hits, as Pickaxe::DamageBlocks describes, with the caller's scratch lists so
+// that a pickaxe's every-frame step allocates nothing once they have grown.
+template <typename DamageBlock>
+void DamageBlocksWith(std::span<const engine::Vector2> corners, const Environment::EnvironmentLayer& wallLayer,
+                      uint8_t damage, std::vector<engine::Vector2Int>& lastBlocksDamaged,
+                      std::vector<engine::Vector2Int>& cells, std::vector<engine::Vector2Int>& remembered,
+                      const DamageBlock& damageBlock) {
+    using Environment::WallType;
+    Pickaxe::BlocksInRectangle(corners, cells);
+    remembered.clear();
+    for (const engine::Vector2Int cell : cells) {
+        const std::optional<uint8_t> block = wallLayer.SafeGetBlock(cell);
+        if (!block || static_cast<WallType>(*block) == WallType::None) continue;
+        const uint8_t hit = static_cast<WallType>(*block) == WallType::Bedrock ? 0 : damage;
+        if (std::find(lastBlocksDamaged.begin(), lastBlocksDamaged.end(), cell) == lastBlocksDamaged.end())
+            damageBlock(cell, hit);
+        remembered.push_back(cell);
+    }
+    // The old list becomes next frame's scratch, keeping both allocations.
+    lastBlocksDamaged.swap(remembered);
 }
 
 }  // namespace
@@ -85,13 +103,15 @@ void Pickaxe::OnFirstFrame() {
         });
     }
 
-    m_elementalEffectsModel = upgrades ? upgrades->GetUnlockedElementalEffects() : nullptr;
     for (size_t i = 0; i < k_elementLists.size(); ++i) {
         Upgrade::UpgradeList* list = upgrades ? upgrades->GetUpgradeList(k_elementLists[i]) : nullptr;
-        if (list) m_elementUpgraded[i] = list->Upgraded.Subscribe([this](const Upgrade::AbstractUpgrade&) { RefreshElements(); });
+        // A level taken once the level root is gone leaves the elements as they are.
+        if (list)
+            m_elementUpgraded[i] = list->Upgraded.Subscribe([this](const Upgrade::AbstractUpgrade&) {
+                if (const Upgrade::PlayerUpgradeManager* current = LevelUpgrades()) RefreshElements(current);
+            });
     }
-    const auto has = [upgrades](size_t i) { return HasLevel(upgrades, k_elementLists[i]); };
-    UpdateVFX(has(0), has(1), has(2), has(3));
+    RefreshElements(upgrades);
 }
 
 void Pickaxe::OnDestroyed() {
@@ -99,16 +119,14 @@ void Pickaxe::OnDestroyed() {
     for (engine::Subscription& s : m_elementUpgraded) s = {};
 }
 
-void Pickaxe::RefreshElements() {
-    const Upgrade::PlayerUpgradeManager* upgrades = LevelUpgrades();
-    if (!upgrades) return;
-    m_elementalEffectsModel = upgrades->GetUnlockedElementalEffects();
+void Pickaxe::RefreshElements(const Upgrade::PlayerUpgradeManager* upgrades) {
+    m_elementalEffectsModel = upgrades ? upgrades->GetUnlockedElementalEffects() : nullptr;
     const auto has = [upgrades](size_t i) { return HasLevel(upgrades, k_elementLists[i]); };
     UpdateVFX(has(0), has(1), has(2), has(3));
 }
 
 void Pickaxe::SetMetaDamages(float pickaxeDamage, float pickaxeDamageBlocks) {
-    m_metaDamageToEnemy = TruncateToInt(pickaxeDamage);
+    m_metaDamageToEnemy = Utils::Maths::TruncateToInt(pickaxeDamage, std::numeric_limits<int32_t>::min(), k_metaDamageHigh);
     m_metaDamageToBlock = Environment::BlockDamage::FromMetaValue(pickaxeDamageBlocks);
 }
 
@@ -177,24 +195,28 @@ void Pickaxe::DamageBlocks() {
     Environment::EnvironmentGenerator* environment = root ? root->Environment() : nullptr;
     if (!m_boxCollider || !environment || !environment->WallLayer()) return;
     const std::array<engine::Vector2, 4> corners = Utils::Maths::GetBoxCollider2DCorners(*m_boxCollider);
-    DamageBlocks(corners, *environment->WallLayer(), m_damageToBlock, m_lastBlocksDamaged,
-                 [environment](engine::Vector2Int cell, uint8_t damage) { environment->DamageBlock(cell, damage); });
+    DamageBlocksWith(corners, *environment->WallLayer(), m_damageToBlock, m_lastBlocksDamaged, m_cellsScratch,
+                     m_rememberedScratch,
+                     [environment](engine::Vector2Int cell, uint8_t damage) { environment->DamageBlock(cell, damage); });
 }
 
 std::vector<engine::Vector2Int> Pickaxe::BlocksInRectangle(std::span<const engine::Vector2> corners) {
     std::vector<engine::Vector2Int> cells;
-    if (corners.size() < 4) return cells;
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const engine::Vector2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
+    BlocksInRectangle(corners, cells);
+    return cells;
+}
+
+void Pickaxe::BlocksInRectangle(std::span<const engine::Vector2> corners, std::vector<engine::Vector2Int>& cells) {
+    cells.clear();
+    if (corners.size() < 4) return;
+    const engine::Bounds2D bounds =
+        engine::Geometry2D::BoundsOf(engine::Quad2D{{corners[0], corners[1], corners[2], corners[3]}});
     // A box of NaN or endless corners covers no cell that could be counted.
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return cells;
-    const int x0 = static_cast<int>(std::floor(minX)), x1 = static_cast<int>(std::ceil(maxX));
-    const int y0 = static_cast<int>(std::floor(minY)), y1 = static_cast<int>(std::ceil(maxY));
+    if (!std::isfinite(bounds.min.x) || !std::isfinite(bounds.max.x) || !std::isfinite(bounds.min.y) ||
+        !std::isfinite(bounds.max.y))
+        return;
+    const int x0 = static_cast<int>(std::floor(bounds.min.x)), x1 = static_cast<int>(std::ceil(bounds.max.x));
+    const int y0 = static_cast<int>(std::floor(bounds.min.y)), y1 = static_cast<int>(std::ceil(bounds.max.y));
     for (int i = x0; i < x1; ++i) {
         for (int j = y0; j < y1; ++j) {
             const float fi = static_cast<float>(i), fj = static_cast<float>(j);
@@ -203,23 +225,14 @@ std::vector<engine::Vector2Int> Pickaxe::BlocksInRectangle(std::span<const engin
             if (Utils::Maths::ConvexQuadIntersect(square, corners)) cells.push_back({i, j});
         }
     }
-    return cells;
 }
 
 void Pickaxe::DamageBlocks(std::span<const engine::Vector2> corners, const Environment::EnvironmentLayer& wallLayer,
                            uint8_t damage, std::vector<engine::Vector2Int>& lastBlocksDamaged,
                            const DamageBlockFn& damageBlock) {
-    using Environment::WallType;
+    std::vector<engine::Vector2Int> cells;
     std::vector<engine::Vector2Int> remembered;
-    for (const engine::Vector2Int cell : BlocksInRectangle(corners)) {
-        const std::optional<uint8_t> block = wallLayer.SafeGetBlock(cell);
-        if (!block || static_cast<WallType>(*block) == WallType::None) continue;
-        const uint8_t hit = static_cast<WallType>(*block) == WallType::Bedrock ? 0 : damage;
-        if (std::find(lastBlocksDamaged.begin(), lastBlocksDamaged.end(), cell) == lastBlocksDamaged.end())
-            damageBlock(cell, hit);
-        remembered.push_back(cell);
-    }
-    lastBlocksDamaged = std::move(remembered);
+    DamageBlocksWith(corners, wallLayer, damage, lastBlocksDamaged, cells, remembered, damageBlock);
 }
 
 }  // namespace Orvane::Entity::Player::Pickaxe

@@ -33,6 +33,7 @@ namespace Orvane::Environment {
 class EnvironmentLayer;
 }
 namespace Orvane::Upgrade {
+class PlayerUpgradeManager;
 class UpgradeList;
 }
 
@@ -71,6 +72,8 @@ public:
     // The cells whose unit square meets the box of these four corners, x in the outer loop and y
     // in the inner one, both ascending.
     static std::vector<engine::Vector2Int> BlocksInRectangle(std::span<const engine::Vector2> corners);
+    // The same into `cells`, which is cleared first and keeps its capacity.
+    static void BlocksInRectangle(std::span<const engine::Vector2> corners, std::vector<engine::Vector2Int>& cells);
     // One frame of block hits over `wallLayer`: each non-empty cell under the box that was not in
     // `lastBlocksDamaged` gets `damageBlock(cell, damage)` (0 for bedrock); `lastBlocksDamaged`
     // becomes the non-empty cells under the box. Cells outside the layer are skipped.
@@ -91,7 +94,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void RefreshElements();
+    // The element model and effects from these upgrades; none: no element.
+    void RefreshElements(const Upgrade::PlayerUpgradeManager* upgrades);
 
     engine::Ref<engine::BoxCollider2D> m_boxCollider;
     engine::Ref<engine::SpriteRenderer> m_pickaxeRenderer;
@@ -111,6 +115,9 @@ private:
     // that took its address.
     std::vector<engine::Ref<engine::Collider2D>> m_alreadyDamaged;
     std::vector<engine::Vector2Int> m_lastBlocksDamaged;
+    // Reused every frame by the block step so that it allocates nothing once grown.
+    std::vector<engine::Vector2Int> m_cellsScratch;
+    std::vector<engine::Vector2Int> m_rememberedScratch;
     std::shared_ptr<Elements::ElementalEffectsList> m_elementalEffectsModel;
     bool m_damageBlocks = true;
 

@@ -33,10 +33,6 @@ using Orvane::Upgrade::PlayerUpgradeEnumList;
 
 using Orvane::Upgrade::PlayerUpgradeManager;
 
-void PlaySoundIfSet(const std::string& group) {
-    if (!group.empty()) engine::Audio::PlaySound(group);
-}
-
 }  // namespace
 
 void PlayerCharacter::LoadFields(const engine::FieldReader& f) {
@@ -158,7 +154,7 @@ void PlayerCharacter::Entity_LifeReachedZero() {
     if (GameSceneManager* root = GameSceneManager::Instance()) root->TriggerGameOver(GameSceneManager::GameOverReason::PlayerDied);
 }
 
-void PlayerCharacter::Entity_HealAction() { PlaySoundIfSet(m_healSound); }
+void PlayerCharacter::Entity_HealAction() { engine::Audio::PlaySound(m_healSound); }
 
 void PlayerCharacter::CheckConstructionSlots() {
     if (!m_dirtStack || m_dirtStack->StackSize() < 1) return;
@@ -204,7 +200,7 @@ void PlayerCharacter::PlayerCharacter_PhaseChanged(PhaseAlternation::Phase phase
     if (root && root->Environment())
         if (const Environment::WallLayer* walls = root->Environment()->WallLayer())
             if (walls->SpawnBounds().Contains(x, y, z)) return;
-    PlaySoundIfSet(m_teleportSound);
+    engine::Audio::PlaySound(m_teleportSound);
     StartRoutine(ResetPlayerPosition());
 }
 
@@ -215,7 +211,7 @@ engine::Routine PlayerCharacter::ResetPlayerPosition() {
 
 void PlayerCharacter::PlayerCharacter_BerserkModeStarted(const Berserk::BerserkModeSO&) {
     if (m_berserkVFX) m_berserkVFX->SetActive(true);
-    PlaySoundIfSet(m_berserkSound);
+    engine::Audio::PlaySound(m_berserkSound);
 }
 
 void PlayerCharacter::PlayerCharacter_BerserkModeEnded() {

@@ -7,8 +7,22 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bounds.h"
 
 #include <cmath>
+
+namespace {
+
+// What the camera sees, flattened onto z 0; without a camera, the point under `position`. The
+// level's camera never turns, so the view box has the view's own corners.
+engine::Bounds ViewOnPlane(const engine::Camera* camera, engine::Vector3 position) {
+    engine::Bounds view = camera ? camera->ViewBounds() : engine::Bounds::FromPoint(position);
+    view.min.z = 0.0f;
+    view.max.z = 0.0f;
+    return view;
+}
+
+}  // namespace
 
 void CameraManager::LoadFields(const engine::FieldReader& fields) {
     fields.Read("m_interpolationSpeed", m_interpolationSpeed);
@@ -77,23 +91,11 @@ void CameraManager::OnLateFrame() {
 
 void CameraManager::GetCameraBounds(engine::Vector3& topLeft, engine::Vector3& topRight, engine::Vector3& bottomLeft,
                                     engine::Vector3& bottomRight) const {
-    const engine::Camera* camera = m_camera.Get();
-    if (!camera) {
-        const engine::Vector3 p = GetTransform().Position();
-        topLeft = topRight = bottomLeft = bottomRight = {p.x, p.y, 0.0f};
-        return;
-    }
-    const float w = static_cast<float>(camera->PixelWidth());
-    const float h = static_cast<float>(camera->PixelHeight());
-    const float depth = camera->FarClipPlane();
-    const auto corner = [&](float x, float y) {
-        const engine::Vector3 world = camera->ScreenToWorldPoint({x, y, depth});
-        return engine::Vector3{world.x, world.y, 0.0f};
-    };
-    bottomLeft = corner(0.0f, 0.0f);
-    topLeft = corner(0.0f, h);
-    topRight = corner(w, h);
-    bottomRight = corner(w, 0.0f);
+    const engine::Bounds view = ViewOnPlane(m_camera.Get(), GetTransform().Position());
+    bottomLeft = view.min;
+    topLeft = {view.min.x, view.max.y, 0.0f};
+    topRight = view.max;
+    bottomRight = {view.max.x, view.min.y, 0.0f};
 }
 
 void CameraManager::GetSpawnBounds(engine::Vector3& topLeft, engine::Vector3& topRight, engine::Vector3& bottomLeft,
@@ -107,10 +109,7 @@ void CameraManager::GetSpawnBounds(engine::Vector3& topLeft, engine::Vector3& to
 }
 
 bool CameraManager::IsWithinCameraBound(const engine::SpriteRenderer& sprite) const {
-    engine::Vector3 topLeft, topRight, bottomLeft, bottomRight;
-    GetCameraBounds(topLeft, topRight, bottomLeft, bottomRight);
-    const engine::Bounds view{bottomLeft, topRight};
-    return view.Intersects(sprite.WorldBounds());
+    return ViewOnPlane(m_camera.Get(), GetTransform().Position()).Intersects(sprite.WorldBounds());
 }
 
 void CameraManager::TravelToElevator(std::function<void()> onReached) {

@@ -10,6 +10,7 @@
 #include "src/core/GameStatsManager.h"
 #include "src/core/HapticManager.h"
 #include "src/core/LayerManager.h"
+#include "src/core/Maths.h"
 #include "src/core/PhaseManager.h"
 #include "src/core/PlayerSpawn.h"
 #include "src/core/ScenePoolManager.h"
@@ -31,20 +32,12 @@
 #include "engine/core/Scene.h"
 
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
 namespace Orvane {
 
 namespace {
-
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
 
 template <typename T>
 std::string TypeNameOf() {
@@ -264,7 +257,7 @@ void GameSceneManager::SaveObtainedDiamonds() {
     const auto* stats = GameStatsManager();
     const int32_t runDiamonds = stats ? stats->DiamondCollected() : 0;
     auto& save = PlayerSave::PlayerSaveManager::Instance();
-    save.UpdateDiamondAmount(SaturatingAdd(save.CurrentData().DiamondAmount, runDiamonds));
+    save.UpdateDiamondAmount(Utils::Maths::SaturatingAdd(save.CurrentData().DiamondAmount, runDiamonds));
     if (auto* analytics = GameAnalyticsEvent()) analytics->DiamondGained(runDiamonds);
 }
 

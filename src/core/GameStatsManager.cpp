@@ -1,10 +1,10 @@
 #include "src/core/GameStatsManager.h"
 
+#include "src/core/Maths.h"
 #include "src/progression/MetaUpgradeManager.h"
 
 #include "engine/core/Time.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Orvane {
@@ -18,16 +18,7 @@ void GameStatsManager::Initialize() {
     m_initialized = true;
 }
 
-int32_t GameStatsManager::RerollCountOf(float metaValue) {
-    // Converting a float outside the int range is undefined, so the range is enforced first.
-    if (std::isnan(metaValue)) return 0;
-    constexpr double k_min = std::numeric_limits<int32_t>::min();
-    constexpr double k_max = std::numeric_limits<int32_t>::max();
-    const double value = static_cast<double>(metaValue);
-    if (value <= k_min) return std::numeric_limits<int32_t>::min();
-    if (value >= k_max) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::trunc(value));
-}
+int32_t GameStatsManager::RerollCountOf(float metaValue) { return Utils::Maths::TruncateToInt(metaValue); }
 
 void GameStatsManager::IncMonsterDefeated() {
     if (m_monsterDefeated < std::numeric_limits<int32_t>::max()) ++m_monsterDefeated;
@@ -36,10 +27,7 @@ void GameStatsManager::IncMonsterDefeated() {
 
 void GameStatsManager::AddDiamondCollected(int32_t amount) {
     // Saturates: the run's count must never wrap into a negative number of diamonds.
-    const int64_t sum = static_cast<int64_t>(m_diamondCollected) + amount;
-    if (sum > std::numeric_limits<int32_t>::max()) m_diamondCollected = std::numeric_limits<int32_t>::max();
-    else if (sum < std::numeric_limits<int32_t>::min()) m_diamondCollected = std::numeric_limits<int32_t>::min();
-    else m_diamondCollected = static_cast<int32_t>(sum);
+    m_diamondCollected = Utils::Maths::SaturatingAdd(m_diamondCollected, amount);
 }
 
 void GameStatsManager::RefreshDiamondCollectedDisplay() { DiamondCollectedChanged.Raise(m_diamondCollected); }

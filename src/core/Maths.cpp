@@ -41,7 +41,7 @@ std::array<engine::Vector2, 4> Maths::GetBoxCollider2DCorners(engine::Vector2 si
 }
 
 std::array<engine::Vector2, 4> Maths::GetBoxCollider2DCorners(const engine::BoxCollider2D& collider) {
-    return GetBoxCollider2DCorners(collider.Size(), collider.Offset(), collider.GetTransform());
+    return collider.WorldCorners();
 }
 
 bool Maths::PointInConvexQuad(engine::Vector2 p, std::span<const engine::Vector2> quad) {
@@ -83,6 +83,22 @@ float Maths::CircularMedian(std::span<const float> angles) {
         }
     }
     return WrapDegrees(median);
+}
+
+int32_t Maths::TruncateToInt(float value, int32_t low, int32_t high) {
+    if (std::isnan(value)) return 0;
+    // Compared in double, which holds every int32 bound exactly.
+    const double v = static_cast<double>(value);
+    if (v <= static_cast<double>(low)) return low;
+    if (v >= static_cast<double>(high)) return high;
+    return static_cast<int32_t>(std::trunc(v));
+}
+
+int32_t Maths::SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
 }
 
 }  // namespace Orvane::Utils

@@ -77,7 +77,7 @@ void ExperienceManager::AddExperience(int experience) {
     } else if (gain != 0) {
         m_experience = static_cast<int>(total);
         OnXPChanged();
-        if (!m_getXpSound.empty()) engine::Audio::PlaySound(m_getXpSound, 1.0f, GetXPRatio() * 1.5f + 0.5f);
+        engine::Audio::PlaySound(m_getXpSound, 1.0f, GetXPRatio() * 1.5f + 0.5f);
     }
 }
 

@@ -117,7 +117,7 @@ void PlayerUpgradeManager::OnFirstFrame() {
 // with its sound.
 void PlayerUpgradeManager::OpenPlayerUpgradeChoice() {
     engine::Log::Info("Player upgrade choice requested");
-    if (!m_levelUpSound.empty()) engine::Audio::PlaySound(m_levelUpSound, 1.0f);
+    engine::Audio::PlaySound(m_levelUpSound, 1.0f);
 }
 
 }  // namespace Orvane::Upgrade

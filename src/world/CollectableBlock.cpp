@@ -68,7 +68,7 @@ void CollectableBlock::OnFrame() {
     m_movingToTarget = false;
     m_dirtStack->AddBlock();
     if (m_poolComponent) m_poolComponent->Deactivate();
-    if (!m_collectSound.empty()) engine::Audio::PlaySound(m_collectSound);
+    engine::Audio::PlaySound(m_collectSound);
 }
 
 }  // namespace Orvane::Collectable

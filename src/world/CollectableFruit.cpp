@@ -27,7 +27,7 @@ void CollectableFruit::Collect_Internal() {
     Orvane::Entity::Damageable* life = Miner() ? Miner()->Damageable() : nullptr;
     if (!life || life->LifeRatio() >= 1.0f) return;
     life->Heal(life->MaxLife() * m_healPercentage / 100.0f);
-    if (!m_collectSound.empty()) engine::Audio::PlaySound(m_collectSound);
+    engine::Audio::PlaySound(m_collectSound);
     if (m_poolComponent) m_poolComponent->Deactivate();
 }
 

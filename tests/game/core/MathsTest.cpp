@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -172,6 +173,43 @@ TEST(MathsCircularMedianErrors, EmptyListIsAnArgumentError) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Array of angles cannot be empty.");
     }
+}
+
+struct TruncateCase {
+    std::string name;
+    float value;
+    int32_t low;
+    int32_t high;
+    int32_t expected;
+};
+
+class MathsTruncateToInt : public ::testing::TestWithParam<TruncateCase> {};
+
+TEST_P(MathsTruncateToInt, TowardZeroWithinTheBoundsAndNaNAsZero) {
+    const TruncateCase& c = GetParam();
+    EXPECT_EQ(Maths::TruncateToInt(c.value, c.low, c.high), c.expected);
+}
+
+constexpr int32_t k_intMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t k_intMax = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MathsTruncateToInt,
+    ::testing::Values(TruncateCase{"Positive", 2.9f, k_intMin, k_intMax, 2},
+                      TruncateCase{"Negative", -2.9f, k_intMin, k_intMax, -2},
+                      TruncateCase{"NaN", std::numeric_limits<float>::quiet_NaN(), 5, 10, 0},
+                      TruncateCase{"PastTheIntRange", 3.0e9f, k_intMin, k_intMax, k_intMax},
+                      TruncateCase{"BelowTheIntRange", -std::numeric_limits<float>::infinity(), k_intMin, k_intMax,
+                                   k_intMin},
+                      TruncateCase{"HeldAtANarrowerTop", 1.0e20f, -(1 << 30), 1 << 30, 1 << 30},
+                      TruncateCase{"HeldAtANarrowerBottom", -7.5f, -3, 3, -3}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MathsSaturatingAdd, HoldsAtTheLimitsInsteadOfWrapping) {
+    EXPECT_EQ(Maths::SaturatingAdd(2, -5), -3);
+    EXPECT_EQ(Maths::SaturatingAdd(k_intMax, 1), k_intMax);
+    EXPECT_EQ(Maths::SaturatingAdd(k_intMin, -1), k_intMin);
+    EXPECT_EQ(Maths::SaturatingAdd(k_intMax, k_intMin), -1);
 }
 
 }  // namespace
