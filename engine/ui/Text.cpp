@@ -69,7 +69,8 @@ const Text::Arrangement& Text::Arrange(float maxWidth) const {
     const bool wraps = m_wrap && maxWidth > 0.0f;
     std::string key = fmt::format("{}|{}|{}|{}|{}", m_fontSize, static_cast<int>(m_style), m_lineSpacing,
                                   wraps ? maxWidth : -1.0f, m_text);
-    if (key == m_arrangedKey) return m_arranged;
+    CachedArrangement& cached = m_arranged[wraps ? 1 : 0];
+    if (key == cached.key) return cached.arrangement;
     Arrangement a;
     if (!m_text.empty()) {
         for (const std::string& paragraph : SplitOn(m_text, '\n')) {
@@ -90,11 +91,12 @@ const Text::Arrangement& Text::Arrange(float maxWidth) const {
             a.lines.push_back(std::move(line));
         }
     }
+    for (const std::string& line : a.lines) a.width = std::max(a.width, MeasureLine(line));
     const int px = NominalPixels();
     a.height = Font::BlockHeight(a.lines.size(), px, m_style, m_lineSpacing) * m_fontSize / static_cast<float>(px);
-    m_arrangedKey = std::move(key);
-    m_arranged = std::move(a);
-    return m_arranged;
+    cached.key = std::move(key);
+    cached.arrangement = std::move(a);
+    return cached.arrangement;
 }
 
 std::vector<std::string> Text::Lines() const {
@@ -102,11 +104,7 @@ std::vector<std::string> Text::Lines() const {
     return Arrange(rect ? rect->Size().x : 0.0f).lines;
 }
 
-float Text::PreferredWidth() const {
-    float widest = 0.0f;
-    for (const std::string& line : Arrange(0.0f).lines) widest = std::max(widest, MeasureLine(line));
-    return widest;
-}
+float Text::PreferredWidth() const { return Arrange(0.0f).width; }
 
 float Text::PreferredHeight() const {
     const RectTransform* rect = GetComponent<RectTransform>();

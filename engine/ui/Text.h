@@ -54,6 +54,7 @@ public:
 private:
     struct Arrangement {
         std::vector<std::string> lines;
+        float width = 0.0f;  // of the widest line
         float height = 0.0f;
     };
     const Arrangement& Arrange(float maxWidth) const;
@@ -67,9 +68,13 @@ private:
     bool m_wrap = true;
     float m_lineSpacing = 1.0f;
 
-    // Caches of the last arrangement and of the last rendered texture.
-    mutable std::string m_arrangedKey;
-    mutable Arrangement m_arranged;
+    // Caches of the last unwrapped and the last wrapped arrangement (the layout asks for both every
+    // frame) and of the last rendered texture.
+    struct CachedArrangement {
+        std::string key;
+        Arrangement arrangement;
+    };
+    mutable CachedArrangement m_arranged[2];
     mutable std::string m_textureKey;
     mutable std::shared_ptr<const Texture> m_texture;
 };
