@@ -25,10 +25,20 @@
 #include "engine/core/Random.h"
 #include "engine/services/Haptics.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 namespace Orvane::Environment {
+
+namespace {
+
+// The shadow cells that depend on the block at p: its own, the one below and the two to their right.
+std::array<engine::Vector2Int, 4> ShadowedCells(engine::Vector2Int p) {
+    return {p, p + engine::Vector2Int{0, -1}, p + engine::Vector2Int{1, 0}, p + engine::Vector2Int{1, -1}};
+}
+
+}  // namespace
 
 EnvironmentGenerator::EnvironmentGenerator() = default;
 EnvironmentGenerator::~EnvironmentGenerator() = default;
@@ -153,16 +163,14 @@ void EnvironmentGenerator::BreakBlock(engine::Vector2Int p) {
     m_wallLayer->SetBlock(p, static_cast<uint8_t>(WallType::None));
 
     const engine::Vector2Int below = p + engine::Vector2Int{0, -1};
-    const engine::Vector2Int right = p + engine::Vector2Int{1, 0};
-    const engine::Vector2Int belowRight = p + engine::Vector2Int{1, -1};
     UpdateProjectionAt(p);
     UpdateProjectionAt(below);
-    for (engine::Vector2Int cell : {p, below, right, belowRight}) UpdateShadowAt(cell);
+    for (engine::Vector2Int cell : ShadowedCells(p)) UpdateShadowAt(cell);
 
     Paint(m_wallViewer.Get(), *m_wallLayer, p);
     Paint(m_perspectiveViewer.Get(), *m_perspectiveLayer, p);
     Paint(m_perspectiveViewer.Get(), *m_perspectiveLayer, below);
-    for (engine::Vector2Int cell : {p, below, right, belowRight}) Paint(m_shadowViewer.Get(), *m_shadowLayer, cell);
+    for (engine::Vector2Int cell : ShadowedCells(p)) Paint(m_shadowViewer.Get(), *m_shadowLayer, cell);
 
     const engine::Vector2 centre = CellCentre(p);
     const GameSceneManager* root = GameSceneManager::Instance();
@@ -221,8 +229,7 @@ void EnvironmentGenerator::BumpAwayFromMiner(engine::Vector2Int p) {
     const engine::Vector2Int below = p + engine::Vector2Int{0, -1};
     Bump(m_wallViewer.Get(), p, direction);
     Bump(m_perspectiveViewer.Get(), below, direction);
-    for (engine::Vector2Int cell : {p, below, p + engine::Vector2Int{1, 0}, p + engine::Vector2Int{1, -1}})
-        Bump(m_shadowViewer.Get(), cell, direction);
+    for (engine::Vector2Int cell : ShadowedCells(p)) Bump(m_shadowViewer.Get(), cell, direction);
 }
 
 void EnvironmentGenerator::AddBerserkTime() const {
