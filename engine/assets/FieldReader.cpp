@@ -73,10 +73,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-}  // namespace
-
-namespace {
-
 // Parser messages start with an "[json.exception...]" tag that says nothing to an author.
 std::string ParserMessage(const std::string& what) {
     const size_t tag = what.find("] ");
@@ -227,10 +223,7 @@ int64_t FieldReader::ReadInteger(const Json& value, const std::string& path, int
 
 double FieldReader::ReadNumber(const Json& value, const std::string& path) const {
     if (!value.is_number()) FailType(value, path, "a number");
-    const double d = value.get<double>();
-    // A parsed file cannot hold one, but a document built in code can.
-    if (!std::isfinite(d)) FailAt(path, fmt::format("expected a finite number, got {}", d));
-    return d;
+    return value.get<double>();
 }
 
 float FieldReader::ReadFloat(const Json& value, const std::string& path) const {
