@@ -86,35 +86,11 @@ std::string FileOf(const std::string& dir, std::string_view path) {
     return fmt::format("{}/{}.json", dir, path);
 }
 
-// Parser messages start with an "[json.exception...]" tag that says nothing to an author.
-std::string ParserMessage(const std::string& what) {
-    const size_t tag = what.find("] ");
-    return what.rfind("[json.exception", 0) == 0 && tag != std::string::npos ? what.substr(tag + 2) : what;
-}
-
 Json ReadFile(const std::string& file, std::string_view kind) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AssetError(file, "", "file not found");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-
-    // A key given twice would silently keep one of the values: refuse it.
-    std::vector<std::set<std::string>> keys;
-    std::string duplicate;
-    const Json::parser_callback_t noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) keys.emplace_back();
-        else if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-        else if (event == Json::parse_event_t::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second &&
-                 duplicate.empty())
-            duplicate = parsed.get<std::string>();
-        return true;
-    };
-    Json document;
-    try {
-        document = Json::parse(text, noteKeys);
-    } catch (const Json::parse_error& e) {
-        throw AssetError(file, "", "malformed JSON: " + ParserMessage(e.what()));
-    }
-    if (!duplicate.empty()) throw AssetError(file, duplicate, "this key is given more than once in an object");
+    const Json document = FieldReader::ParseDocument(text, file);
     if (!document.is_object()) throw AssetError(file, "", "expected a JSON object at the top level, got " + FieldReader::Describe(document));
     auto given = document.find("kind");
     if (given == document.end()) throw AssetError(file, "kind", fmt::format("missing required field (\"{}\" here)", kind));

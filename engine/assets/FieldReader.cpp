@@ -10,6 +10,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <exception>
+#include <set>
+#include <vector>
 
 namespace engine {
 
@@ -43,15 +46,20 @@ void LoadState::ReadFields(const FieldReader::Json* fields, const std::string& p
     CheckUnread(firstNode);
 }
 
-void LoadState::CheckUnread(size_t firstNode) const {
-    for (size_t i = firstNode; i < nodes.size(); ++i) {
-        const ReaderNode& node = nodes[i];
-        for (const auto& item : node.object->items()) {
-            if (node.read.find(item.key()) != node.read.end()) continue;
-            std::string fault = node.owner.empty() ? "unknown field" : "unknown field (not read by " + node.owner + ")";
-            throw AssetError(node.file, JoinPath(node.path, item.key()), std::move(fault));
-        }
+namespace {
+
+void RefuseUnreadOf(const ReaderNode& node) {
+    for (const auto& item : node.object->items()) {
+        if (node.read.find(item.key()) != node.read.end()) continue;
+        std::string fault = node.owner.empty() ? "unknown field" : "unknown field (not read by " + node.owner + ")";
+        throw AssetError(node.file, JoinPath(node.path, item.key()), std::move(fault));
     }
+}
+
+}  // namespace
+
+void LoadState::CheckUnread(size_t firstNode) const {
+    for (size_t i = firstNode; i < nodes.size(); ++i) RefuseUnreadOf(nodes[i]);
 }
 
 }  // namespace detail
@@ -65,7 +73,51 @@ int HexDigit(char c) {
     return -1;
 }
 
+// Parser messages start with an "[json.exception...]" tag that says nothing to an author.
+std::string ParserMessage(const std::string& what) {
+    const size_t tag = what.find("] ");
+    return what.rfind("[json.exception", 0) == 0 && tag != std::string::npos ? what.substr(tag + 2) : what;
+}
+
 }  // namespace
+
+FieldReader::Json FieldReader::ParseDocument(std::string_view text, const std::string& file) {
+    // A key given twice would silently keep one of the values: refuse it.
+    std::vector<std::set<std::string>> keys;
+    std::string duplicate;
+    const Json::parser_callback_t noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) keys.emplace_back();
+        else if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+        else if (event == Json::parse_event_t::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second &&
+                 duplicate.empty())
+            duplicate = parsed.get<std::string>();
+        return true;
+    };
+    Json document;
+    try {
+        document = Json::parse(text, noteKeys);
+    } catch (const Json::exception& e) {
+        // Not only parse errors: a number beyond a double's range is an out_of_range.
+        throw AssetError(file, "", "malformed JSON: " + ParserMessage(e.what()));
+    }
+    if (!duplicate.empty()) throw AssetError(file, duplicate, "this key is given more than once in an object");
+    return document;
+}
+
+void FieldReader::ReadTopLevel(const Json& document, const std::string& file, const std::function<void(const FieldReader&)>& read) {
+    if (!document.is_object()) throw AssetError(file, "", "expected a JSON object at the top level, got " + Describe(document));
+    detail::LoadState state;
+    state.file = file;
+    const FieldReader top(state, document, "");
+    try {
+        read(top);
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw AssetError(file, "", e.what());
+    }
+    state.CheckUnread();
+}
 
 std::string FieldReader::Describe(const Json& value) {
     if (value.is_array()) return "an array of " + std::to_string(value.size());
@@ -99,6 +151,31 @@ FieldReader FieldReader::Sub(std::string_view name) const {
     if (!value) Fail(name, "missing required field");
     return SubAt(*value, PathOf(name));
 }
+
+std::vector<FieldReader> FieldReader::Items(std::string_view name) const {
+    std::vector<FieldReader> items;
+    const Json* value = Take(name);
+    if (!value) return items;
+    const std::string path = PathOf(name);
+    if (!value->is_array()) FailType(*value, path, "an array");
+    items.reserve(value->size());
+    for (size_t i = 0; i < value->size(); ++i) items.push_back(SubAt((*value)[i], path + "[" + std::to_string(i) + "]"));
+    return items;
+}
+
+std::vector<std::pair<std::string, FieldReader>> FieldReader::Entries(std::string_view name) const {
+    std::vector<std::pair<std::string, FieldReader>> entries;
+    const Json* value = Take(name);
+    if (!value) return entries;
+    const std::string path = PathOf(name);
+    if (!value->is_object()) FailType(*value, path, "an object of named entries");
+    entries.reserve(value->size());
+    for (const auto& item : value->items())
+        entries.emplace_back(item.key(), SubAt(item.value(), detail::JoinPath(path, item.key())));
+    return entries;
+}
+
+void FieldReader::RefuseUnread() const { detail::RefuseUnreadOf(*m_node); }
 
 const FieldReader::Json* FieldReader::ReadJson(std::string_view name) const { return Take(name); }
 

@@ -23,6 +23,10 @@
 // (the loader writes the target there later), never into a temporary.
 //
 // A FieldReader is only valid inside the LoadFields call it was given to.
+//
+// Loaders of whole documents that are no component or record (sprite sheets, animator
+// controllers, the sound bank) go through ReadTopLevel, Items and Entries, so that every asset
+// file follows the same rules and its errors name the file and the JSON path the same way.
 
 #include "engine/assets/Color.h"
 #include "engine/assets/DataRecord.h"
@@ -43,6 +47,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -130,6 +135,19 @@ public:
     // A reader over a nested object field, which must be present.
     FieldReader Sub(std::string_view name) const;
 
+    // Readers over the objects of an array field ("states[0]", "states[1]" ...), in file order;
+    // none when the field is absent.
+    std::vector<FieldReader> Items(std::string_view name) const;
+
+    // Readers over the members of an object field whose keys are free names ("sounds.Hit"), in
+    // file order; none when the field is absent.
+    std::vector<std::pair<std::string, FieldReader>> Entries(std::string_view name) const;
+
+    // Refuses the first field of this object that nothing has read. The loaders check every
+    // object at the end anyway; calling it once an object's fields are read reports a misspelt
+    // field before the checks that its absence would set off.
+    void RefuseUnread() const;
+
     // The raw JSON of a field (marked as read), nullptr when absent; for loaders of other
     // asset kinds.
     const Json* ReadJson(std::string_view name) const;
@@ -145,6 +163,14 @@ public:
 
     // A short rendering of a JSON value for messages: "fast", 3.5, an array of 2 ...
     static std::string Describe(const Json& value);
+
+    // Parses the text of the asset file `file` (named in errors). Malformed JSON, a number too
+    // large for a double and a key given twice in one object throw AssetError.
+    static Json ParseDocument(std::string_view text, const std::string& file);
+
+    // Hands a reader over the top-level object of `document` to `read`, then refuses any field
+    // that was not read. Any failure but an AssetError becomes one naming the file.
+    static void ReadTopLevel(const Json& document, const std::string& file, const std::function<void(const FieldReader&)>& read);
 
 private:
     const Json* Take(std::string_view name) const;

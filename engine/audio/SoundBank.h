@@ -5,8 +5,10 @@
 //   music clips   a name and a looping WAV;
 //   playlists     the clips a playlist controller may switch between, its start clip and volume.
 // File paths in the JSON are relative to the folder of the JSON file; the bank keeps them
-// absolute. A malformed file is refused as a whole with a message naming the file and the field;
-// unknown fields are refused too. The shape, with the defaults of the optional fields:
+// absolute. The file is read by the field reader, under the rules of every asset file (finite
+// numbers that fit a float, no unknown field, no key given twice): a bad file is refused as a
+// whole with an AssetError naming the file and the field. The shape, with the defaults of the
+// optional fields:
 //   { "sounds":    { "SFX_Block_Hit": { "files": ["a.wav", "b.wav"], "volume": 1,
 //                                       "pitch": 1 or [min, max] } },
 //     "music":     { "Music_Dig": { "file": "music_dig.wav", "volume": 1 } },

@@ -2,89 +2,40 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/render/SpriteSheet.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+enum class Interpolation { Linear, Step };
 
-struct Reader {
-    const std::string& file;
-    [[noreturn]] void Fail(const std::string& field, const std::string& fault) const { throw AssetError(file, field, fault); }
+}  // namespace
 
-    const Json& Need(const Json& o, const char* key, const std::string& at) const {
-        if (!o.is_object() || !o.contains(key)) Fail(at + "." + key, "missing required field");
-        return o[key];
-    }
-    std::string String(const Json& o, const char* key, const std::string& at) const {
-        const Json& v = Need(o, key, at);
-        if (!v.is_string()) Fail(at + "." + key, "expected a string");
-        return v.get<std::string>();
-    }
-    float Number(const Json& v, const std::string& field) const {
-        if (!v.is_number()) Fail(field, "expected a number");
-        return v.get<float>();
-    }
-    float OptNumber(const Json& o, const char* key, const std::string& at, float fallback) const {
-        return o.contains(key) ? Number(o[key], at + "." + key) : fallback;
-    }
-    bool OptBool(const Json& o, const char* key, const std::string& at, bool fallback) const {
-        if (!o.contains(key)) return fallback;
-        if (!o[key].is_boolean()) Fail(at + "." + key, "expected true or false");
-        return o[key].get<bool>();
-    }
-    const Json& Array(const Json& o, const char* key, const std::string& at) const {
-        static const Json empty = Json::array();
-        if (!o.contains(key)) return empty;
-        if (!o[key].is_array()) Fail(at + "." + key, "expected an array");
-        return o[key];
-    }
-    void OnlyKeys(const Json& o, std::initializer_list<const char*> keys, const std::string& at) const {
-        if (!o.is_object()) Fail(at, "expected an object");
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }))
-                Fail(at + "." + it.key(), "unknown field");
-    }
+template <>
+struct EnumNames<AnimatorParameterType> {
+    static constexpr EnumName<AnimatorParameterType> k_names[] = {
+        {"trigger", AnimatorParameterType::Trigger}, {"bool", AnimatorParameterType::Bool}, {"float", AnimatorParameterType::Float}};
 };
 
-AnimationValue ReadValue(const Reader& r, const AnimationProperty& p, const Json& v, const std::string& field) {
-    AnimationValue out;
-    switch (p.kind) {
-        case AnimationValueKind::Bool:
-            if (!v.is_boolean()) r.Fail(field, "expected true or false");
-            out.b = v.get<bool>();
-            break;
-        case AnimationValueKind::Sprite:
-            if (v.is_null()) break;
-            if (!v.is_string()) r.Fail(field, "expected a sprite name \"sheet#sprite\" or null");
-            try {
-                out.sprite = SpriteAssets::GetSprite(v.get<std::string>());
-            } catch (const std::exception& e) {
-                r.Fail(field, e.what());
-            }
-            break;
-        case AnimationValueKind::Number:
-            if (p.components == 1) {
-                out.v[0] = r.Number(v, field);
-            } else {
-                if (!v.is_array() || v.size() != static_cast<size_t>(p.components))
-                    r.Fail(field, fmt::format("expected an array of {} numbers", p.components));
-                for (int i = 0; i < p.components; ++i) out.v[i] = r.Number(v[i], fmt::format("{}[{}]", field, i));
-            }
-            break;
-    }
-    return out;
-}
+template <>
+struct EnumNames<Interpolation> {
+    static constexpr EnumName<Interpolation> k_names[] = {{"linear", Interpolation::Linear}, {"step", Interpolation::Step}};
+};
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Faults of an object as a whole (a condition that mixes modes), named by the object's own path.
+[[noreturn]] void FailObject(const FieldReader& f, std::string fault) { throw AssetError(f.File(), f.Path(), std::move(fault)); }
 
 std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
@@ -108,153 +59,208 @@ AnimationValue AnimationTrack::Sample(float time) const {
     return v;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& json, const std::string& file) {
-    const Reader r{file};
-    auto ctl = std::make_shared<AnimatorController>();
-    ctl->m_file = file;
-    r.OnlyKeys(json, {"kind", "parameters", "defaultState", "states", "transitions"}, "");
+// Reads a controller one section at a time. Each object's fields are all read, and the unread
+// ones refused, before the checks that relate them to the rest of the controller.
+struct AnimatorController::Reader {
+    AnimatorController& ctl;
 
-    const Json& params = r.Array(json, "parameters", "");
-    for (size_t i = 0; i < params.size(); ++i) {
-        const std::string at = fmt::format("parameters[{}]", i);
-        const Json& p = params[i];
-        r.OnlyKeys(p, {"name", "type", "default"}, at);
-        AnimatorParameter param;
-        param.name = r.String(p, "name", at);
-        if (ctl->FindParameter(param.name)) r.Fail(at + ".name", "duplicate parameter '" + param.name + "'");
-        const std::string type = r.String(p, "type", at);
-        if (type == "trigger") {
-            param.type = AnimatorParameterType::Trigger;
-            if (p.contains("default")) r.Fail(at + ".default", "a trigger has no default");
-        } else if (type == "bool") {
-            param.type = AnimatorParameterType::Bool;
-            param.defaultBool = r.OptBool(p, "default", at, false);
-        } else if (type == "float") {
-            param.type = AnimatorParameterType::Float;
-            param.defaultFloat = r.OptNumber(p, "default", at, 0.0f);
-        } else {
-            r.Fail(at + ".type", "expected \"trigger\", \"bool\" or \"float\", got \"" + type + "\"");
-        }
-        ctl->m_parameters.push_back(std::move(param));
+    void ReadDocument(const FieldReader& top) const {
+        top.ReadJson("kind");
+        const std::vector<FieldReader> parameters = top.Items("parameters");
+        const std::vector<FieldReader> states = top.Items("states");
+        std::string defaultState;
+        const bool hasDefault = top.Read("defaultState", defaultState);
+        const std::vector<FieldReader> transitions = top.Items("transitions");
+        top.RefuseUnread();
+        // States name parameters nowhere, transitions name both: this order resolves every name.
+        ReadParameters(parameters);
+        ReadStates(top, states);
+        if (hasDefault) ReadDefaultState(top, defaultState);
+        ReadTransitions(transitions);
     }
 
-    const Json& states = r.Array(json, "states", "");
-    if (states.empty()) r.Fail("states", "a controller needs at least one state");
-    for (size_t i = 0; i < states.size(); ++i) {
-        const std::string at = fmt::format("states[{}]", i);
-        const Json& s = states[i];
-        r.OnlyKeys(s, {"name", "duration", "loop", "speed", "tracks", "events"}, at);
-        AnimatorState state;
-        state.name = r.String(s, "name", at);
-        if (ctl->FindState(state.name)) r.Fail(at + ".name", "duplicate state '" + state.name + "'");
-        state.duration = r.OptNumber(s, "duration", at, 1.0f);
-        if (state.duration < 0.0f) r.Fail(at + ".duration", "must not be negative");
-        state.loop = r.OptBool(s, "loop", at, false);
-        state.speed = r.OptNumber(s, "speed", at, 1.0f);
-        const Json& tracks = r.Array(s, "tracks", at);
-        for (size_t k = 0; k < tracks.size(); ++k) {
-            const std::string tat = fmt::format("{}.tracks[{}]", at, k);
-            const Json& t = tracks[k];
-            r.OnlyKeys(t, {"target", "property", "interpolation", "keys"}, tat);
-            AnimationTrack track;
-            track.target = t.contains("target") ? r.String(t, "target", tat) : std::string{};
-            track.property = r.String(t, "property", tat);
-            track.binding = AnimationProperties::Find(track.property);
-            if (!track.binding) r.Fail(tat + ".property", "unknown property '" + track.property + "'");
-            if (t.contains("interpolation")) {
-                const std::string mode = r.String(t, "interpolation", tat);
-                if (mode == "step") track.step = true;
-                else if (mode != "linear") r.Fail(tat + ".interpolation", "expected \"linear\" or \"step\"");
-            }
-            const Json& keys = r.Array(t, "keys", tat);
-            if (keys.empty()) r.Fail(tat + ".keys", "a track needs at least one key");
-            for (size_t q = 0; q < keys.size(); ++q) {
-                const std::string kat = fmt::format("{}.keys[{}]", tat, q);
-                r.OnlyKeys(keys[q], {"time", "value"}, kat);
-                AnimationKey key;
-                key.time = r.Number(r.Need(keys[q], "time", kat), kat + ".time");
-                if (!track.keys.empty() && key.time < track.keys.back().time) r.Fail(kat + ".time", "keys must be in time order");
-                key.value = ReadValue(r, *track.binding, r.Need(keys[q], "value", kat), kat + ".value");
-                track.keys.push_back(std::move(key));
-            }
-            state.tracks.push_back(std::move(track));
-        }
-        const Json& events = r.Array(s, "events", at);
-        for (size_t k = 0; k < events.size(); ++k) {
-            const std::string eat = fmt::format("{}.events[{}]", at, k);
-            r.OnlyKeys(events[k], {"time", "function", "string", "float"}, eat);
-            AnimationEventKey e;
-            e.time = r.Number(r.Need(events[k], "time", eat), eat + ".time");
-            if (e.time < 0.0f || e.time > state.duration) r.Fail(eat + ".time", "must lie within the state's duration");
-            e.function = r.String(events[k], "function", eat);
-            if (events[k].contains("string")) e.stringParameter = r.String(events[k], "string", eat);
-            e.floatParameter = r.OptNumber(events[k], "float", eat, 0.0f);
-            state.events.push_back(std::move(e));
-        }
-        std::stable_sort(state.events.begin(), state.events.end(),
-                         [](const AnimationEventKey& a, const AnimationEventKey& b) { return a.time < b.time; });
-        ctl->m_states.push_back(std::move(state));
-    }
-
-    if (json.contains("defaultState")) {
-        const std::string name = r.String(json, "defaultState", "");
-        const auto idx = ctl->FindState(name);
-        if (!idx) r.Fail("defaultState", "no state named '" + name + "'");
-        ctl->m_defaultState = *idx;
-    }
-
-    const Json& transitions = r.Array(json, "transitions", "");
-    for (size_t i = 0; i < transitions.size(); ++i) {
-        const std::string at = fmt::format("transitions[{}]", i);
-        const Json& t = transitions[i];
-        r.OnlyKeys(t, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"}, at);
-        AnimatorTransition tr;
-        const std::string from = r.String(t, "from", at);
-        if (from != "Any") {
-            tr.from = ctl->FindState(from);
-            if (!tr.from) r.Fail(at + ".from", "no state named '" + from + "'");
-        }
-        const std::string to = r.String(t, "to", at);
-        const auto toIdx = ctl->FindState(to);
-        if (!toIdx) r.Fail(at + ".to", "no state named '" + to + "'");
-        tr.to = *toIdx;
-        if (t.contains("exitTime")) {
-            tr.exitTime = r.Number(t["exitTime"], at + ".exitTime");
-            if (*tr.exitTime < 0.0f) r.Fail(at + ".exitTime", "must not be negative");
-        }
-        tr.canTransitionToSelf = r.OptBool(t, "canTransitionToSelf", at, true);
-        const Json& conds = r.Array(t, "conditions", at);
-        for (size_t k = 0; k < conds.size(); ++k) {
-            const std::string cat = fmt::format("{}.conditions[{}]", at, k);
-            const Json& c = conds[k];
-            r.OnlyKeys(c, {"parameter", "is", "greater", "less"}, cat);
-            AnimatorCondition cond;
-            const std::string name = r.String(c, "parameter", cat);
-            const auto p = ctl->FindParameter(name);
-            if (!p) r.Fail(cat + ".parameter", "no parameter named '" + name + "'");
-            cond.parameter = *p;
-            switch (ctl->m_parameters[*p].type) {
+    void ReadParameters(const std::vector<FieldReader>& items) const {
+        for (const FieldReader& f : items) {
+            AnimatorParameter param;
+            f.ReadRequired("name", param.name);
+            if (ctl.FindParameter(param.name)) f.Fail("name", "duplicate parameter '" + param.name + "'");
+            f.ReadRequired("type", param.type);
+            switch (param.type) {
                 case AnimatorParameterType::Trigger:
-                    if (c.size() != 1) r.Fail(cat, "a trigger condition takes only \"parameter\"");
-                    cond.mode = AnimatorCondition::Mode::Trigger;
+                    if (f.Has("default")) f.Fail("default", "a trigger has no default");
                     break;
                 case AnimatorParameterType::Bool:
-                    if (!c.contains("is") || c.size() != 2) r.Fail(cat, "a bool condition takes \"is\": true or false");
-                    cond.mode = r.OptBool(c, "is", cat, true) ? AnimatorCondition::Mode::IsTrue : AnimatorCondition::Mode::IsFalse;
+                    f.Read("default", param.defaultBool);
                     break;
                 case AnimatorParameterType::Float:
-                    if (c.size() != 2 || !(c.contains("greater") || c.contains("less")))
-                        r.Fail(cat, "a float condition takes \"greater\" or \"less\"");
-                    cond.mode = c.contains("greater") ? AnimatorCondition::Mode::Greater : AnimatorCondition::Mode::Less;
-                    cond.threshold = r.Number(c.contains("greater") ? c["greater"] : c["less"], cat);
+                    f.Read("default", param.defaultFloat);
                     break;
             }
-            tr.conditions.push_back(cond);
+            f.RefuseUnread();
+            ctl.m_parameters.push_back(std::move(param));
         }
-        // A transition with nothing to wait for would fire every frame.
-        if (tr.conditions.empty() && !tr.exitTime) r.Fail(at, "a transition needs conditions or an exitTime");
-        ctl->m_transitions.push_back(std::move(tr));
     }
+
+    void ReadStates(const FieldReader& top, const std::vector<FieldReader>& items) const {
+        if (items.empty()) top.Fail("states", "a controller needs at least one state");
+        for (const FieldReader& f : items) ctl.m_states.push_back(ReadState(f));
+    }
+
+    AnimatorState ReadState(const FieldReader& f) const {
+        AnimatorState state;
+        f.ReadRequired("name", state.name);
+        if (ctl.FindState(state.name)) f.Fail("name", "duplicate state '" + state.name + "'");
+        f.Read("duration", state.duration);
+        f.Read("loop", state.loop);
+        f.Read("speed", state.speed);
+        const std::vector<FieldReader> tracks = f.Items("tracks");
+        const std::vector<FieldReader> events = f.Items("events");
+        f.RefuseUnread();
+        if (state.duration < 0.0f) f.Fail("duration", "must not be negative");
+        for (const FieldReader& track : tracks) state.tracks.push_back(ReadTrack(track));
+        for (const FieldReader& event : events) state.events.push_back(ReadEvent(event, state.duration));
+        std::stable_sort(state.events.begin(), state.events.end(),
+                         [](const AnimationEventKey& a, const AnimationEventKey& b) { return a.time < b.time; });
+        return state;
+    }
+
+    AnimationTrack ReadTrack(const FieldReader& f) const {
+        AnimationTrack track;
+        f.Read("target", track.target);
+        f.ReadRequired("property", track.property);
+        Interpolation interpolation = Interpolation::Linear;
+        f.Read("interpolation", interpolation);
+        track.step = interpolation == Interpolation::Step;
+        const std::vector<FieldReader> keys = f.Items("keys");
+        f.RefuseUnread();
+        track.binding = AnimationProperties::Find(track.property);
+        if (!track.binding) f.Fail("property", "unknown property '" + track.property + "'");
+        if (keys.empty()) f.Fail("keys", "a track needs at least one key");
+        for (const FieldReader& k : keys) {
+            AnimationKey key;
+            k.ReadRequired("time", key.time);
+            ReadKeyValue(k, track.property, *track.binding, key.value);
+            k.RefuseUnread();
+            if (!track.keys.empty() && key.time < track.keys.back().time) k.Fail("time", "keys must be in time order");
+            track.keys.push_back(std::move(key));
+        }
+        return track;
+    }
+
+    static void ReadKeyValue(const FieldReader& f, const std::string& property, const AnimationProperty& p, AnimationValue& out) {
+        const FieldReader::Json* value = f.ReadJson("value");
+        if (!value) f.Fail("value", "missing required field");
+        switch (p.kind) {
+            case AnimationValueKind::Bool:
+                f.Read("value", out.b);
+                break;
+            case AnimationValueKind::Sprite:
+                ReadSpriteField(f, "value", out.sprite);
+                break;
+            case AnimationValueKind::Number: {
+                const size_t count = static_cast<size_t>(std::max(p.components, 1));
+                if (count > out.v.size())
+                    f.Fail("value", fmt::format("property '{}' takes {} numbers, more than a key holds", property, count));
+                if (count == 1) {
+                    f.Read("value", out.v[0]);
+                    break;
+                }
+                if (!value->is_array() || value->size() != count)
+                    f.Fail("value", fmt::format("expected an array of {} numbers, got {}", count, FieldReader::Describe(*value)));
+                std::vector<float> numbers;
+                f.Read("value", numbers);
+                std::copy(numbers.begin(), numbers.end(), out.v.begin());
+                break;
+            }
+        }
+    }
+
+    static AnimationEventKey ReadEvent(const FieldReader& f, float duration) {
+        AnimationEventKey event;
+        f.ReadRequired("time", event.time);
+        f.ReadRequired("function", event.function);
+        f.Read("string", event.stringParameter);
+        f.Read("float", event.floatParameter);
+        f.RefuseUnread();
+        if (event.time < 0.0f || event.time > duration) f.Fail("time", "must lie within the state's duration");
+        return event;
+    }
+
+    void ReadDefaultState(const FieldReader& top, const std::string& name) const {
+        const auto index = ctl.FindState(name);
+        if (!index) top.Fail("defaultState", "no state named '" + name + "'");
+        ctl.m_defaultState = *index;
+    }
+
+    void ReadTransitions(const std::vector<FieldReader>& items) const {
+        for (const FieldReader& f : items) ctl.m_transitions.push_back(ReadTransition(f));
+    }
+
+    AnimatorTransition ReadTransition(const FieldReader& f) const {
+        AnimatorTransition transition;
+        std::string from;
+        std::string to;
+        f.ReadRequired("from", from);
+        f.ReadRequired("to", to);
+        float exitTime = 0.0f;
+        const bool hasExitTime = f.Read("exitTime", exitTime);
+        f.Read("canTransitionToSelf", transition.canTransitionToSelf);
+        const std::vector<FieldReader> conditions = f.Items("conditions");
+        f.RefuseUnread();
+        if (from != "Any") {
+            transition.from = ctl.FindState(from);
+            if (!transition.from) f.Fail("from", "no state named '" + from + "'");
+        }
+        const auto toIndex = ctl.FindState(to);
+        if (!toIndex) f.Fail("to", "no state named '" + to + "'");
+        transition.to = *toIndex;
+        if (hasExitTime) {
+            if (exitTime < 0.0f) f.Fail("exitTime", "must not be negative");
+            transition.exitTime = exitTime;
+        }
+        for (const FieldReader& condition : conditions) transition.conditions.push_back(ReadCondition(condition));
+        // A transition with nothing to wait for would fire every frame.
+        if (transition.conditions.empty() && !transition.exitTime) FailObject(f, "a transition needs conditions or an exitTime");
+        return transition;
+    }
+
+    AnimatorCondition ReadCondition(const FieldReader& f) const {
+        std::string name;
+        f.ReadRequired("parameter", name);
+        bool is = true;
+        const bool hasIs = f.Read("is", is);
+        float greater = 0.0f;
+        const bool hasGreater = f.Read("greater", greater);
+        float less = 0.0f;
+        const bool hasLess = f.Read("less", less);
+        f.RefuseUnread();
+        const auto parameter = ctl.FindParameter(name);
+        if (!parameter) f.Fail("parameter", "no parameter named '" + name + "'");
+        AnimatorCondition condition;
+        condition.parameter = *parameter;
+        switch (ctl.m_parameters[*parameter].type) {
+            case AnimatorParameterType::Trigger:
+                if (hasIs || hasGreater || hasLess) FailObject(f, "a trigger condition takes only \"parameter\"");
+                condition.mode = AnimatorCondition::Mode::Trigger;
+                break;
+            case AnimatorParameterType::Bool:
+                if (!hasIs || hasGreater || hasLess) FailObject(f, "a bool condition takes \"is\": true or false");
+                condition.mode = is ? AnimatorCondition::Mode::IsTrue : AnimatorCondition::Mode::IsFalse;
+                break;
+            case AnimatorParameterType::Float:
+                if (hasIs || hasGreater == hasLess) FailObject(f, "a float condition takes \"greater\" or \"less\"");
+                condition.mode = hasGreater ? AnimatorCondition::Mode::Greater : AnimatorCondition::Mode::Less;
+                condition.threshold = hasGreater ? greater : less;
+                break;
+        }
+        return condition;
+    }
+};
+
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& json, const std::string& file) {
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->m_file = file;
+    FieldReader::ReadTopLevel(json, file, [&ctl](const FieldReader& top) { Reader{*ctl}.ReadDocument(top); });
     return ctl;
 }
 

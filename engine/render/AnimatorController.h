@@ -107,6 +107,8 @@ public:
     std::optional<size_t> FindState(std::string_view name) const;
 
 private:
+    struct Reader;
+
     std::string m_file;
     std::vector<AnimatorParameter> m_parameters;
     std::vector<AnimatorState> m_states;

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
@@ -7,8 +8,9 @@ namespace engine {
 std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, PixelRect rect, Vector2 pivot,
                                              float pixelsPerUnit, std::string name) {
     if (!texture) throw std::invalid_argument("sprite '" + name + "' has no texture");
-    if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.width > texture->Width() ||
-        rect.y + rect.height > texture->Height())
+    // Summed in 64 bits: a corner near the int limit must be refused, not overflow.
+    if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
+        int64_t{rect.x} + rect.width > texture->Width() || int64_t{rect.y} + rect.height > texture->Height())
         throw std::invalid_argument("sprite '" + name + "': rectangle outside texture '" + texture->Name() + "'");
     if (!(pixelsPerUnit > 0.0f)) throw std::invalid_argument("sprite '" + name + "': pixels per unit must be above 0");
     std::shared_ptr<Sprite> s(new Sprite());

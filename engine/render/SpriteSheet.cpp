@@ -7,27 +7,53 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
+
+template <>
+struct EnumNames<FilterMode> {
+    static constexpr EnumName<FilterMode> k_names[] = {{"point", FilterMode::Point}, {"bilinear", FilterMode::Bilinear}};
+};
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Fail(const std::string& file, std::string_view field, std::string_view what) {
-    throw AssetError(file, std::string(field), std::string(what));
+int ReadPixels(const FieldReader& f, std::string_view name) {
+    int pixels = 0;
+    f.ReadRequired(name, pixels);
+    if (pixels <= 0) f.Fail(name, fmt::format("must be above 0, got {}", pixels));
+    return pixels;
 }
 
-float ReadPositive(const Json& j, const char* key, const std::string& file, std::string_view field) {
-    if (!j.contains(key)) Fail(file, field, "missing");
-    if (!j[key].is_number()) Fail(file, field, "must be a number");
-    const float v = j[key].get<float>();
-    if (!(v > 0.0f)) Fail(file, field, "must be above 0");
-    return v;
+float ReadDensity(const FieldReader& f, float fallback) {
+    float ppu = fallback;
+    if (f.Read("pixelsPerUnit", ppu) && !(ppu > 0.0f)) f.Fail("pixelsPerUnit", fmt::format("must be above 0, got {}", ppu));
+    return ppu;
+}
+
+using SpriteIndex = std::map<std::string, size_t, std::less<>>;
+
+std::shared_ptr<const Sprite> ReadSprite(const FieldReader& f, const std::shared_ptr<Texture>& texture, float sheetPpu,
+                                         const SpriteIndex& known, std::string& name) {
+    f.ReadRequired("name", name);
+    if (known.count(name)) f.Fail("name", "duplicate sprite '" + name + "'");
+    std::vector<int> r;
+    f.ReadRequired("rect", r);
+    if (r.size() != 4) f.Fail("rect", fmt::format("expected [x, y, width, height], got an array of {}", r.size()));
+    Vector2 pivot{0.5f, 0.5f};
+    f.Read("pivot", pivot);
+    const float ppu = ReadDensity(f, sheetPpu);
+    f.RefuseUnread();
+    try {
+        return Sprite::Create(texture, PixelRect{r[0], r[1], r[2], r[3]}, pivot, ppu, name);
+    } catch (const std::invalid_argument& e) {
+        f.Fail("rect", e.what());
+    }
 }
 
 struct Cache {
@@ -41,56 +67,30 @@ Cache& TheCache() {
 }  // namespace
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(const Json& json, const std::string& file) {
-    if (!json.is_object()) Fail(file, "", "must be an object");
-    for (auto it = json.begin(); it != json.end(); ++it)
-        if (it.key() != "kind" && it.key() != "texture" && it.key() != "width" && it.key() != "height" &&
-            it.key() != "pixelsPerUnit" && it.key() != "filter" && it.key() != "sprites")
-            Fail(file, it.key(), "unknown field");
-    if (!json.contains("texture") || !json["texture"].is_string()) Fail(file, "texture", "missing or not a string");
-    const int width = static_cast<int>(ReadPositive(json, "width", file, "width"));
-    const int height = static_cast<int>(ReadPositive(json, "height", file, "height"));
-    const float sheetPpu = json.contains("pixelsPerUnit") ? ReadPositive(json, "pixelsPerUnit", file, "pixelsPerUnit")
-                                                          : Sprite::k_defaultPixelsPerUnit;
-    const auto folder = std::filesystem::path(file).parent_path();
-    const std::string picture = json["texture"].get<std::string>();
-    auto texture = Texture::FromFile(picture, (folder / picture).string(), width, height);
-    if (json.contains("filter")) {
-        const auto& f = json["filter"];
-        if (f == "point") texture->SetFilter(FilterMode::Point);
-        else if (f == "bilinear") texture->SetFilter(FilterMode::Bilinear);
-        else Fail(file, "filter", "must be \"point\" or \"bilinear\"");
-    }
-
     auto sheet = std::make_shared<SpriteSheet>();
-    sheet->m_texture = texture;
-    if (!json.contains("sprites") || !json["sprites"].is_array()) Fail(file, "sprites", "missing or not an array");
-    const auto& sprites = json["sprites"];
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        const auto& s = sprites[i];
-        const std::string at = fmt::format("sprites[{}]", i);
-        if (!s.is_object()) Fail(file, at, "must be an object");
-        if (!s.contains("name") || !s["name"].is_string()) Fail(file, at + ".name", "missing or not a string");
-        const std::string name = s["name"].get<std::string>();
-        if (sheet->m_byName.count(name)) Fail(file, at + ".name", "duplicate sprite '" + name + "'");
-        const auto& r = s.contains("rect") ? s["rect"] : Json();
-        if (!r.is_array() || r.size() != 4 || !std::all_of(r.begin(), r.end(), [](auto& v) { return v.is_number_integer(); }))
-            Fail(file, at + ".rect", "must be four integers [x, y, width, height]");
-        const PixelRect rect{r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>()};
-        Vector2 pivot{0.5f, 0.5f};
-        if (s.contains("pivot")) {
-            const auto& p = s["pivot"];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                Fail(file, at + ".pivot", "must be two numbers");
-            pivot = {p[0].get<float>(), p[1].get<float>()};
+    FieldReader::ReadTopLevel(json, file, [&](const FieldReader& top) {
+        top.ReadJson("kind");
+        std::string picture;
+        top.ReadRequired("texture", picture);
+        const int width = ReadPixels(top, "width");
+        const int height = ReadPixels(top, "height");
+        const float sheetPpu = ReadDensity(top, Sprite::k_defaultPixelsPerUnit);
+        FilterMode filter = FilterMode::Point;
+        const bool filtered = top.Read("filter", filter);
+        const std::vector<FieldReader> sprites = top.Items("sprites");
+        top.RefuseUnread();
+        if (!top.Has("sprites")) top.Fail("sprites", "missing required field");
+
+        const auto folder = std::filesystem::path(file).parent_path();
+        auto texture = Texture::FromFile(picture, (folder / picture).string(), width, height);
+        if (filtered) texture->SetFilter(filter);
+        sheet->m_texture = texture;
+        for (const FieldReader& item : sprites) {
+            std::string name;
+            sheet->m_sprites.push_back(ReadSprite(item, texture, sheetPpu, sheet->m_byName, name));
+            sheet->m_byName.emplace(std::move(name), sheet->m_sprites.size() - 1);
         }
-        const float ppu = s.contains("pixelsPerUnit") ? ReadPositive(s, "pixelsPerUnit", file, at + ".pixelsPerUnit") : sheetPpu;
-        try {
-            sheet->m_sprites.push_back(Sprite::Create(texture, rect, pivot, ppu, name));
-        } catch (const std::invalid_argument& e) {
-            Fail(file, at + ".rect", e.what());
-        }
-        sheet->m_byName.emplace(name, sheet->m_sprites.size() - 1);
-    }
+    });
     return sheet;
 }
 
@@ -137,10 +137,12 @@ bool ReadSpriteField(const FieldReader& fields, std::string_view name, std::shar
         return true;
     }
     if (!value->is_string()) fields.Fail(name, "expected a sprite name \"sheet#sprite\" or null");
+    const auto& reference = value->get_ref<const std::string&>();
     try {
-        out = SpriteAssets::GetSprite(value->get<std::string>());
-    } catch (const AssetError&) {
-        throw;
+        out = SpriteAssets::GetSprite(reference);
+    } catch (const AssetError& e) {
+        // As for other asset references: the sheet's own error, inside one naming this field.
+        fields.Fail(name, fmt::format("cannot load \"{}\": {}", reference, e.what()));
     } catch (const std::exception& e) {
         fields.Fail(name, e.what());
     }

@@ -27,13 +27,14 @@ namespace engine {
 class FieldReader;
 
 // Reads a sprite field written as "sheet#sprite" (a leading '@' is allowed) or null; a missing
-// sprite stops the load naming the field. Returns whether the field was present.
+// sprite or a sheet that cannot be loaded stops the load naming the field. Returns whether the
+// field was present.
 bool ReadSpriteField(const FieldReader& fields, std::string_view name, std::shared_ptr<const Sprite>& out);
 
 class SpriteSheet {
 public:
     // Reads a sheet; `file` names it in error messages and locates the picture (same folder).
-    // Throws std::runtime_error naming the file and the field on bad input.
+    // Throws AssetError naming the file and the field on bad input (the field reader's rules).
     static std::shared_ptr<const SpriteSheet> Parse(const nlohmann::ordered_json& json, const std::string& file);
 
     const std::shared_ptr<const Texture>& GetTexture() const { return m_texture; }

@@ -33,6 +33,7 @@ std::function<void()> Scene(std::string name) {
 
 const BadFile k_badFiles[] = {
     {"Malformed", Record("bad/malformed"), "bad/malformed.json", "", "malformed JSON: parse error at line 2"},
+    {"NumberOverflow", Record("bad/number_overflow"), "bad/number_overflow.json", "", "malformed JSON: number overflow parsing '1e400'"},
     {"UnknownField", Record("bad/unknown_field"), "bad/unknown_field.json", "fields.Helth", "unknown field (not read by MonsterStats)"},
     {"WrongType", Record("bad/wrong_type"), "bad/wrong_type.json", "fields.Speed", "expected a number, got \"fast\""},
     {"MissingRequired", Record("bad/missing_required"), "bad/missing_required.json", "fields.Health", "missing required field"},

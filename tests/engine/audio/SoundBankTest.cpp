@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundBank.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -76,6 +77,73 @@ INSTANTIATE_TEST_SUITE_P(
                     "playlists": {"P": {"clips": ["M"], "startClip": "N"}}})",
                 "playlists.P.startClip"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The bank keeps the asset files' rules: finite numbers that fit a float, the value type of each
+// field, no unknown field or key given twice, every required field; each refusal names the file,
+// the JSON path and the fault.
+struct BadBankFile {
+    const char* label;
+    const char* json;
+    const char* field;
+    const char* fault;
+};
+
+class SoundBankBadFileTest : public ::testing::TestWithParam<BadBankFile> {};
+
+TEST_P(SoundBankBadFileTest, IsRefusedNamingFileFieldAndFault) {
+    const BadBankFile& c = GetParam();
+    try {
+        SoundBank::Parse(c.json, "bank.json", "/sounds");
+        FAIL() << "accepted";
+    } catch (const engine::AssetError& e) {
+        EXPECT_EQ(e.File(), "bank.json");
+        EXPECT_EQ(e.Field(), c.field) << e.what();
+        EXPECT_THAT(e.Fault(), ::testing::HasSubstr(c.fault));
+        const std::string prefix = std::string("bank.json: ") + (c.field[0] ? std::string(c.field) + ": " : std::string());
+        EXPECT_THAT(e.what(), ::testing::StartsWith(prefix));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundBankBadFileTest,
+    ::testing::Values(
+        BadBankFile{"HugePitch", R"({"sounds": {"A": {"files": ["a.wav"], "pitch": 1e39}}})", "sounds.A.pitch", "out of range for a float"},
+        BadBankFile{"HugePitchRange", R"({"sounds": {"A": {"files": ["a.wav"], "pitch": [0.5, 1e39]}}})", "sounds.A.pitch[1]",
+                    "out of range for a float"},
+        BadBankFile{"HugeVolume", R"({"music": {"M": {"file": "m.wav", "volume": 1e39}}})", "music.M.volume", "out of range for a float"},
+        BadBankFile{"VolumeBeyondDouble", R"({"sounds": {"A": {"files": ["a.wav"], "volume": 1e400}}})", "",
+                    "malformed JSON: number overflow"},
+        BadBankFile{"PitchTriple", R"({"sounds": {"A": {"files": ["a.wav"], "pitch": [1, 1, 1]}}})", "sounds.A.pitch",
+                    "expected a number or a [min, max] pair, got an array of 3"},
+        BadBankFile{"TextVolume", R"({"sounds": {"A": {"files": ["a.wav"], "volume": "loud"}}})", "sounds.A.volume",
+                    "expected a number, got \"loud\""},
+        BadBankFile{"FilesAsText", R"({"sounds": {"A": {"files": "a.wav"}}})", "sounds.A.files", "expected an array, got \"a.wav\""},
+        BadBankFile{"NumberFile", R"({"music": {"M": {"file": 3}}})", "music.M.file", "expected a string, got 3"},
+        BadBankFile{"TextAutoPlay", R"({"music": {"M": {"file": "m.wav"}}, "playlists": {"P": {"clips": ["M"], "autoPlay": "yes"}}})",
+                    "playlists.P.autoPlay", "expected a boolean, got \"yes\""},
+        BadBankFile{"SectionAsList", R"({"sounds": []})", "sounds", "expected an object of named entries, got an array of 0"},
+        BadBankFile{"EntryAsNumber", R"({"sounds": {"A": 3}})", "sounds.A", "expected an object, got 3"},
+        BadBankFile{"UnknownClipField", R"({"music": {"M": {"file": "m.wav", "loop": true}}})", "music.M.loop", "unknown field"},
+        BadBankFile{"UnknownPlaylistField", R"({"music": {"M": {"file": "m.wav"}}, "playlists": {"P": {"clips": ["M"], "shuffle": 1}}})",
+                    "playlists.P.shuffle", "unknown field"},
+        BadBankFile{"GroupGivenTwice", R"({"sounds": {"A": {"files": ["a.wav"]}, "A": {"files": ["b.wav"]}}})", "A",
+                    "given more than once"},
+        BadBankFile{"MissingFiles", R"({"sounds": {"A": {"pitch": 1}}})", "sounds.A.files", "missing required field"},
+        BadBankFile{"MissingClipFile", R"({"music": {"M": {"volume": 1}}})", "music.M.file", "missing required field"},
+        BadBankFile{"MissingPlaylistClips", R"({"playlists": {"P": {"volume": 1}}})", "playlists.P.clips", "missing required field"},
+        BadBankFile{"TopLevelList", R"([])", "", "expected a JSON object at the top level"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SoundBankTest, MissingFileIsNamed) {
+    try {
+        SoundBank::LoadFile("/nonexistent/groups.json");
+        FAIL() << "accepted";
+    } catch (const engine::AssetError& e) {
+        EXPECT_EQ(e.File(), "/nonexistent/groups.json");
+        EXPECT_EQ(e.Field(), "");
+        EXPECT_EQ(e.Fault(), "file not found");
+    }
+}
 
 // The game's own sound data: every group and clip the game names exists and every WAV it lists is
 // a short mono 22050 Hz 16-bit file.

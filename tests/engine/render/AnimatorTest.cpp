@@ -8,7 +8,11 @@
 #include "engine/render/AnimationEvents.h"
 #include "engine/render/Animator.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
 
 namespace rendertest {
 namespace {
@@ -163,6 +167,138 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{R"({"states": [{"name": "A", "tracks": [{"property": "scale", "keys": [{"time": 0, "value": 1}]}]}]})",
                       "states[0].tracks[0].keys[0].value"},
         BadController{R"({"states": [{"name": "A", "duraton": 1}]})", "states[0].duraton"}));
+
+// The controller reader keeps the asset files' rules: finite numbers that fit their type, the
+// value types of each field, no unknown field, every required field; each refusal names the file,
+// the JSON path and the fault.
+struct BadControllerFile {
+    const char* label;
+    const char* json;
+    const char* field;
+    const char* fault;
+};
+
+class BadControllerFileTest : public ::testing::TestWithParam<BadControllerFile> {};
+
+TEST_P(BadControllerFileTest, IsRefusedNamingFileFieldAndFault) {
+    const BadControllerFile& c = GetParam();
+    try {
+        engine::AnimatorController::Parse(nlohmann::ordered_json::parse(c.json), "anim.json");
+        FAIL() << "accepted";
+    } catch (const engine::AssetError& e) {
+        EXPECT_EQ(e.File(), "anim.json");
+        EXPECT_EQ(e.Field(), c.field) << e.what();
+        EXPECT_THAT(e.Fault(), ::testing::HasSubstr(c.fault));
+        const std::string prefix = std::string("anim.json: ") + (c.field[0] ? std::string(c.field) + ": " : std::string());
+        EXPECT_THAT(e.what(), ::testing::StartsWith(prefix));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadControllerFileTest,
+    ::testing::Values(
+        BadControllerFile{"HugeDuration", R"({"states": [{"name": "A", "duration": 1e39}]})", "states[0].duration",
+                          "out of range for a float"},
+        BadControllerFile{"HugeExitTime", R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": -1e39}]})",
+                          "transitions[0].exitTime", "out of range for a float"},
+        BadControllerFile{"HugeKeyNumber",
+                          R"({"states": [{"name": "A", "tracks": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1e39]}]}]}]})",
+                          "states[0].tracks[0].keys[0].value[1]", "out of range for a float"},
+        BadControllerFile{"HugeThreshold",
+                          R"({"parameters": [{"name": "v", "type": "float"}], "states": [{"name": "A"}],
+                              "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "v", "greater": 1e39}]}]})",
+                          "transitions[0].conditions[0].greater", "out of range for a float"},
+        BadControllerFile{"TextSpeed", R"({"states": [{"name": "A", "speed": "fast"}]})", "states[0].speed",
+                          "expected a number, got \"fast\""},
+        BadControllerFile{"NumberLoop", R"({"states": [{"name": "A", "loop": 1}]})", "states[0].loop", "expected a boolean, got 1"},
+        BadControllerFile{"UnknownParameterType", R"({"parameters": [{"name": "p", "type": "int"}], "states": [{"name": "A"}]})",
+                          "parameters[0].type", "expected one of trigger, bool, float, got \"int\""},
+        BadControllerFile{"TextBoolDefault", R"({"parameters": [{"name": "p", "type": "bool", "default": "yes"}], "states": [{"name": "A"}]})",
+                          "parameters[0].default", "expected a boolean"},
+        BadControllerFile{"TriggerDefault", R"({"parameters": [{"name": "p", "type": "trigger", "default": true}], "states": [{"name": "A"}]})",
+                          "parameters[0].default", "a trigger has no default"},
+        BadControllerFile{"UnknownInterpolation",
+                          R"({"states": [{"name": "A", "tracks": [{"property": "alpha", "interpolation": "cubic", "keys": [{"time": 0, "value": 1}]}]}]})",
+                          "states[0].tracks[0].interpolation", "expected one of linear, step, got \"cubic\""},
+        BadControllerFile{"ObjectForList", R"({"parameters": {}, "states": [{"name": "A"}]})", "parameters", "expected an array, got an object"},
+        BadControllerFile{"NumberForState", R"({"states": [3]})", "states[0]", "expected an object, got 3"},
+        BadControllerFile{"ShortValue",
+                          R"({"states": [{"name": "A", "tracks": [{"property": "color", "keys": [{"time": 0, "value": [1, 1, 1]}]}]}]})",
+                          "states[0].tracks[0].keys[0].value", "expected an array of 4 numbers, got an array of 3"},
+        BadControllerFile{"UnknownTopLevel", R"({"states": [{"name": "A"}], "transition": []})", "transition", "unknown field"},
+        BadControllerFile{"UnknownKeyField",
+                          R"({"states": [{"name": "A", "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1, "ease": 2}]}]}]})",
+                          "states[0].tracks[0].keys[0].ease", "unknown field"},
+        BadControllerFile{"UnknownEventField", R"({"states": [{"name": "A", "events": [{"time": 0, "function": "F", "int": 1}]}]})",
+                          "states[0].events[0].int", "unknown field"},
+        BadControllerFile{"MissingStateName", R"({"states": [{"duration": 1}]})", "states[0].name", "missing required field"},
+        BadControllerFile{"MissingKeyValue", R"({"states": [{"name": "A", "tracks": [{"property": "alpha", "keys": [{"time": 0}]}]}]})",
+                          "states[0].tracks[0].keys[0].value", "missing required field"},
+        BadControllerFile{"MissingEventFunction", R"({"states": [{"name": "A", "events": [{"time": 0}]}]})",
+                          "states[0].events[0].function", "missing required field"},
+        BadControllerFile{"MissingTransitionFrom", R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "exitTime": 1}]})",
+                          "transitions[0].from", "missing required field"},
+        BadControllerFile{"TriggerConditionWithThreshold",
+                          R"({"parameters": [{"name": "t", "type": "trigger"}], "states": [{"name": "A"}],
+                              "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "t", "less": 1}]}]})",
+                          "transitions[0].conditions[0]", "a trigger condition takes only \"parameter\""},
+        BadControllerFile{"SpriteOfMissingSheet",
+                          R"({"states": [{"name": "A", "tracks": [{"property": "sprite", "keys": [{"time": 0, "value": "sprites/nothing#a"}]}]}]})",
+                          "states[0].tracks[0].keys[0].value", "cannot load \"sprites/nothing#a\""},
+        BadControllerFile{"TopLevelArray", R"([])", "", "expected a JSON object at the top level"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(AnimatorControllerTest, ReadsEveryFieldOfEverySection) {
+    const auto ctl = engine::AnimatorController::Parse(nlohmann::ordered_json::parse(R"({
+      "kind": "animator",
+      "parameters": [ { "name": "t", "type": "trigger" }, { "name": "b", "type": "bool", "default": true },
+                      { "name": "v", "type": "float", "default": 2.5 } ],
+      "defaultState": "B",
+      "states": [ { "name": "A" },
+                  { "name": "B", "duration": 2, "loop": true, "speed": 0.5,
+                    "tracks": [ { "target": "Body", "property": "alpha", "interpolation": "step",
+                                  "keys": [ { "time": 0, "value": 0 }, { "time": 1, "value": 1 } ] } ],
+                    "events": [ { "time": 1.5, "function": "Late", "float": 3 }, { "time": 0.5, "function": "Early", "string": "s" } ] } ],
+      "transitions": [ { "from": "Any", "to": "A", "conditions": [ { "parameter": "t" } ], "canTransitionToSelf": false },
+                       { "from": "A", "to": "B", "exitTime": 0.75,
+                         "conditions": [ { "parameter": "b", "is": false }, { "parameter": "v", "less": -1 } ] } ]
+    })"), "all.json");
+    ASSERT_EQ(ctl->Parameters().size(), 3u);
+    EXPECT_TRUE(ctl->Parameters()[1].defaultBool);
+    EXPECT_EQ(ctl->Parameters()[2].type, engine::AnimatorParameterType::Float);
+    EXPECT_FLOAT_EQ(ctl->Parameters()[2].defaultFloat, 2.5f);
+    EXPECT_EQ(ctl->DefaultState(), 1u);
+
+    const engine::AnimatorState& a = ctl->States()[0];
+    EXPECT_FLOAT_EQ(a.duration, 1.0f);
+    EXPECT_FALSE(a.loop);
+    EXPECT_FLOAT_EQ(a.speed, 1.0f);
+    const engine::AnimatorState& b = ctl->States()[1];
+    EXPECT_FLOAT_EQ(b.duration, 2.0f);
+    EXPECT_TRUE(b.loop);
+    EXPECT_FLOAT_EQ(b.speed, 0.5f);
+    ASSERT_EQ(b.tracks.size(), 1u);
+    EXPECT_EQ(b.tracks[0].target, "Body");
+    EXPECT_TRUE(b.tracks[0].step);
+    EXPECT_FLOAT_EQ(b.tracks[0].Sample(0.9f).v[0], 0.0f);
+    ASSERT_EQ(b.events.size(), 2u);
+    EXPECT_EQ(b.events[0].function, "Early");  // by time
+    EXPECT_EQ(b.events[0].stringParameter, "s");
+    EXPECT_FLOAT_EQ(b.events[1].floatParameter, 3.0f);
+
+    ASSERT_EQ(ctl->Transitions().size(), 2u);
+    const engine::AnimatorTransition& any = ctl->Transitions()[0];
+    EXPECT_FALSE(any.from.has_value());
+    EXPECT_FALSE(any.canTransitionToSelf);
+    EXPECT_EQ(any.conditions[0].mode, engine::AnimatorCondition::Mode::Trigger);
+    const engine::AnimatorTransition& ab = ctl->Transitions()[1];
+    EXPECT_EQ(ab.from, std::optional<size_t>(0));
+    EXPECT_EQ(ab.to, 1u);
+    EXPECT_EQ(ab.exitTime, std::optional<float>(0.75f));
+    EXPECT_EQ(ab.conditions[0].mode, engine::AnimatorCondition::Mode::IsFalse);
+    EXPECT_EQ(ab.conditions[1].mode, engine::AnimatorCondition::Mode::Less);
+    EXPECT_FLOAT_EQ(ab.conditions[1].threshold, -1.0f);
+}
 
 }  // namespace
 }  // namespace rendertest

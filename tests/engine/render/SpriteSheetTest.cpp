@@ -5,7 +5,10 @@
 #include "engine/assets/AssetError.h"
 #include "engine/render/SpriteSheet.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace rendertest {
 namespace {
@@ -74,6 +77,78 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"name": "a", "rect": [4, 4, 4, 4]}]})",
                                "sprites[1].name"},
                       BadSheet{R"({"texture": "t.png", "width": 8, "height": 8, "sprite": []})", "sprite"}));
+
+// The sheet reader keeps the asset files' rules; each refusal names the file, the JSON path and
+// the fault.
+struct BadSheetFile {
+    const char* label;
+    const char* json;
+    const char* field;
+    const char* fault;
+};
+
+class BadSheetFileTest : public ::testing::TestWithParam<BadSheetFile> {};
+
+TEST_P(BadSheetFileTest, IsRefusedNamingFileFieldAndFault) {
+    const BadSheetFile& c = GetParam();
+    try {
+        engine::SpriteSheet::Parse(nlohmann::ordered_json::parse(c.json), "sheet.json");
+        FAIL() << "accepted";
+    } catch (const engine::AssetError& e) {
+        EXPECT_EQ(e.File(), "sheet.json");
+        EXPECT_EQ(e.Field(), c.field) << e.what();
+        EXPECT_THAT(e.Fault(), ::testing::HasSubstr(c.fault));
+        EXPECT_THAT(e.what(), ::testing::StartsWith(std::string("sheet.json: ") + c.field + ": "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSheetFileTest,
+    ::testing::Values(
+        BadSheetFile{"HugeDensity", R"({"texture": "t.png", "width": 8, "height": 8, "pixelsPerUnit": 1e39, "sprites": []})",
+                     "pixelsPerUnit", "out of range for a float"},
+        BadSheetFile{"HugeSpriteDensity",
+                     R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [0, 0, 8, 8], "pixelsPerUnit": -1e39}]})",
+                     "sprites[0].pixelsPerUnit", "out of range for a float"},
+        BadSheetFile{"HugeWidth", R"({"texture": "t.png", "width": 1e39, "height": 8, "sprites": []})", "width", "out of range"},
+        BadSheetFile{"WidthBeyondInt", R"({"texture": "t.png", "width": 3000000000, "height": 8, "sprites": []})", "width",
+                     "3000000000 is out of range"},
+        BadSheetFile{"FractionalHeight", R"({"texture": "t.png", "width": 8, "height": 8.5, "sprites": []})", "height",
+                     "expected an integer, got 8.5"},
+        BadSheetFile{"ZeroHeight", R"({"texture": "t.png", "width": 8, "height": 0, "sprites": []})", "height", "must be above 0"},
+        BadSheetFile{"RectCornerOverflows",
+                     R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [1, 0, 2147483647, 4]}]})",
+                     "sprites[0].rect", "rectangle outside texture"},
+        BadSheetFile{"NumberTexture", R"({"texture": 3, "width": 8, "height": 8, "sprites": []})", "texture", "expected a string, got 3"},
+        BadSheetFile{"TextRect", R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": "all"}]})",
+                     "sprites[0].rect", "expected an array, got \"all\""},
+        BadSheetFile{"ShortRect", R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [0, 0, 4]}]})",
+                     "sprites[0].rect", "expected [x, y, width, height], got an array of 3"},
+        BadSheetFile{"FractionalRect", R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [0, 0, 4.5, 4]}]})",
+                     "sprites[0].rect[2]", "expected an integer, got 4.5"},
+        BadSheetFile{"ShortPivot",
+                     R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [0, 0, 4, 4], "pivot": [0.5]}]})",
+                     "sprites[0].pivot", "expected [x, y], got an array of 1"},
+        BadSheetFile{"UnknownFilter", R"({"texture": "t.png", "width": 8, "height": 8, "filter": "smooth", "sprites": []})", "filter",
+                     "expected one of point, bilinear, got \"smooth\""},
+        BadSheetFile{"ObjectSprites", R"({"texture": "t.png", "width": 8, "height": 8, "sprites": {}})", "sprites",
+                     "expected an array, got an object"},
+        BadSheetFile{"UnknownSpriteField",
+                     R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [0, 0, 4, 4], "pivto": [0, 0]}]})",
+                     "sprites[0].pivto", "unknown field"},
+        BadSheetFile{"MissingTexture", R"({"width": 8, "height": 8, "sprites": []})", "texture", "missing required field"},
+        BadSheetFile{"MissingSprites", R"({"texture": "t.png", "width": 8, "height": 8})", "sprites", "missing required field"},
+        BadSheetFile{"MissingSpriteName", R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"rect": [0, 0, 4, 4]}]})",
+                     "sprites[0].name", "missing required field"},
+        BadSheetFile{"MissingRect", R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a"}]})", "sprites[0].rect",
+                     "missing required field"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SpriteSheet, FilterIsReadByName) {
+    const auto sheet = engine::SpriteSheet::Parse(
+        nlohmann::ordered_json::parse(R"({"texture": "t.png", "width": 8, "height": 8, "filter": "bilinear", "sprites": []})"), "t.json");
+    EXPECT_EQ(sheet->GetTexture()->Filter(), engine::FilterMode::Bilinear);
+}
 
 }  // namespace
 }  // namespace rendertest
