@@ -11,8 +11,8 @@
 // itself), "to" (required), "from" (number properties only; left out, the clip starts from the
 // value the property has when the clip first starts), "curve" (number properties only, an
 // AnimationCurve from the clip's progress 0..1 to the share of the way from "from" to "to"; left
-// out, a straight line). Number properties move from "from" to "to" over the clip and hold "to" at
-// its end; true/false and sprite properties take "to" as the clip starts. Additive properties
+// out, a straight line). Number properties move from "from" to "to" over the clip and are left at
+// "to" when it ends; true/false and sprite properties take "to" as the clip starts. Additive properties
 // ("offset", "anchoredOffset") add to the value found when the clip first started ("from" then
 // defaults to no offset).
 //

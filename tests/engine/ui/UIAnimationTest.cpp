@@ -228,6 +228,25 @@ TEST_F(UIAnimationTest, AScaledElementIsDrawnAndHitAtItsScaledSize) {
     EXPECT_FALSE(rect.ContainsScreenPoint({500 + 80, 400}));
 }
 
+TEST_F(UIAnimationTest, AClipCurveShapesTheMoveAndShorterClipsFinishFirst) {
+    SceneObject& canvas = MakePanelCanvas();
+    SceneObject& panel = *canvas.FindChild("Panel");
+    const auto& group = *panel.GetComponent<engine::CanvasGroup>();
+    const auto& rect = *panel.GetComponent<engine::RectTransform>();
+    auto& player = canvas.AddComponent<engine::TimelinePlayer>();
+    player.SetAsset(engine::TimelineAsset::Load("timelines/eased_slide"));
+    player.Play();
+    engine::Time::SetTimeScale(1.0f);  // game time, running
+
+    Step(1 + k_framesPerSecond / 2);
+    // The curve 2t - t^2 is three quarters of the way at half time; the 0.4 s fade is done.
+    EXPECT_NEAR(rect.AnchoredPosition().y, 100.0f + 400.0f * 0.25f, k_eps);
+    EXPECT_NEAR(group.Alpha(), 1.0f, k_eps);
+    Step(k_framesPerSecond / 2 + 1);
+    EXPECT_NEAR(rect.AnchoredPosition().y, 100.0f, k_eps);
+    EXPECT_NEAR(rect.AnchoredPosition().x, 0.0f, k_eps);
+}
+
 TEST_F(UIAnimationTest, AClipWithoutItsTargetIsReportedOnceAndTheOthersPlay) {
     SceneObject& canvas = MakePanelCanvas();
     const auto& rect = *canvas.FindChild("Panel")->GetComponent<engine::RectTransform>();
