@@ -9,7 +9,8 @@
 //   "offset"    added to the local position the target had when the animator bound it, [x, y]
 //   "rotation"  the target's local rotation, degrees
 //   "active"    whether the target object is active, stepped
-// Other modules add theirs (an interface image's colour, say) with Register.
+// Other modules add theirs with Register (the interface's: ui/UIAnimationProperties.h). Animator
+// controllers and timeline property clips resolve names when they load, so register before that.
 
 #include "engine/render/Sprite.h"
 

@@ -15,10 +15,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIAnimationProperties.h"
 
 namespace engine {
 
 void RegisterUIComponents() {
+    RegisterUIAnimationProperties();
     if (ComponentRegistry::Contains("Canvas")) return;
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<RectTransform>("RectTransform");
