@@ -39,6 +39,7 @@ public:
         config.seed = options.seed;
         config.assetDir = options.assetDir;
         config.dataDir = options.dataDir;
+        config.deterministicTasks = options.headless;
         m_engine = std::make_unique<Engine>(config);
         m_publisher = std::make_unique<Publisher>(*m_engine);
         m_input = std::make_unique<InputScope>();
