@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -159,6 +160,15 @@ int RunApp(int argc, const char* const* argv, const AppSetup& setup) {
     }
     const AppOptions& options = *parsed.options;
     Log::SetLevel(options.logLevel);
+    // The frame count is atomic and the game time too, so lines from workers get stamped safely.
+    if (options.logStamps)
+        Log::SetStampSource([]() -> std::optional<LogStamp> {
+            if (!Engine::Exists()) return std::nullopt;
+            return LogStamp{Time::FrameCount(), Time::ElapsedTime()};
+        });
+    struct StampReset {
+        ~StampReset() { Log::SetStampSource(nullptr); }
+    } stampReset;
     try {
         Session session(options, setup);
         return session.Run();

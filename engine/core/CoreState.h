@@ -27,7 +27,7 @@ struct Clock {
     float unscaledDelta = 0.0f;
     float scaledDelta = 0.0f;
     float timeScale = 1.0f;
-    double elapsed = 0.0;
+    std::atomic<double> elapsed{0.0};  // log stamps read it from workers too
     double unscaledElapsed = 0.0;
     double levelLoadStart = 0.0;
     std::atomic<int64_t> frame{0};  // workers stamp their results with it
