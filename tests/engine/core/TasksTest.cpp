@@ -8,9 +8,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -100,6 +103,32 @@ TEST_F(TasksTest, WorkersMayLog) {
             [](engine::TaskResult<int>) {});
     engine::Tasks::WaitIdle();
     EXPECT_EQ(capture.Count(engine::LogLevel::Info), 8u);
+}
+
+TEST_F(TasksTest, WorkersLogWithStampsWhileFramesRun) {
+    engine::Log::SetStampSource([] {
+        return std::optional<engine::LogStamp>(engine::LogStamp{engine::Time::FrameCount(), engine::Time::ElapsedTime()});
+    });
+    ::testing::internal::CaptureStderr();
+    std::atomic<int> linesLeft{160};
+    for (int i = 0; i < 8; ++i)
+        engine::Tasks::Run<int>(
+            [i, &linesLeft] {
+                for (int line = 0; line < 20; ++line) {
+                    engine::Log::Info("worker {} line {}", i, line);
+                    linesLeft.fetch_sub(1);
+                }
+                return i;
+            },
+            [](engine::TaskResult<int>) {});
+    // The clock moves on while the workers stamp their lines with it.
+    while (linesLeft.load() > 0) engine.Step();
+    engine::Tasks::WaitIdle();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    engine::Log::SetStampSource(nullptr);
+    size_t stamped = 0;
+    for (size_t at = written.find("[f "); at != std::string::npos; at = written.find("[f ", at + 1)) ++stamped;
+    EXPECT_EQ(stamped, 160u);
 }
 
 TEST_F(TasksTest, DelayAndWaitIdleRefuseWorkerThreads) {
