@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -39,6 +40,7 @@ public:
         config.seed = options.seed;
         config.assetDir = options.assetDir;
         config.dataDir = options.dataDir;
+        config.deterministicTasks = options.headless;
         m_engine = std::make_unique<Engine>(config);
         m_publisher = std::make_unique<Publisher>(*m_engine);
         m_input = std::make_unique<InputScope>();
@@ -158,6 +160,15 @@ int RunApp(int argc, const char* const* argv, const AppSetup& setup) {
     }
     const AppOptions& options = *parsed.options;
     Log::SetLevel(options.logLevel);
+    // The frame count is atomic and the game time too, so lines from workers get stamped safely.
+    if (options.logStamps)
+        Log::SetStampSource([]() -> std::optional<LogStamp> {
+            if (!Engine::Exists()) return std::nullopt;
+            return LogStamp{Time::FrameCount(), Time::ElapsedTime()};
+        });
+    struct StampReset {
+        ~StampReset() { Log::SetStampSource(nullptr); }
+    } stampReset;
     try {
         Session session(options, setup);
         return session.Run();

@@ -48,6 +48,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
     app.add_option("--assets", o.assetDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
     app.add_option("--log-level", logLevel, "info, warning, error or none")
         ->check(CLI::IsMember({"info", "warning", "error", "none"}, CLI::ignore_case))->capture_default_str();
+    app.add_flag("--log-stamps", o.logStamps,
+                 "Start each log line with the frame number and the game time in seconds: [f 1234 t 20.567]");
     app.add_option("--input", o.inputFile, "JSON file of scripted input events by frame")->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file (needs --frames)");
     app.add_option("--window", window, "Window or screenshot size, WIDTHxHEIGHT")->capture_default_str();

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string dataDir;               // empty: the user's data folder
     std::string assetDir;              // empty: the built-in assets folder
     LogLevel logLevel = LogLevel::Info;
+    bool logStamps = false;            // each log line starts with the frame and the game time
     std::string inputFile;             // scripted input events
     std::string screenshot;            // PNG written after the last frame
     int windowWidth = 1280;

@@ -120,6 +120,8 @@ std::vector<std::string> ReadLayerTable(const std::string& file) {
     return names;
 }
 
+std::vector<SceneObject*> BuildScene(Scene& scene);
+
 }  // namespace
 
 void Assets::Initialize(std::string assetDir) {
@@ -129,7 +131,7 @@ void Assets::Initialize(std::string assetDir) {
 
     // Read the layer table before touching any state, so a bad table changes nothing.
     std::vector<std::string> layers = ReadLayerTable(FileOf(assetDir, "config/layers"));
-    SceneManager::SetLoader([](Scene& scene) { Assets::FillScene(scene); });
+    SceneManager::SetLoader([](Scene& scene) { BuildScene(scene); });
     {
         Database& db = Db();
         std::lock_guard lock(db.mutex);
@@ -199,8 +201,11 @@ std::shared_ptr<const ObjectTemplate> Assets::LoadTemplate(std::string_view path
     return db.templates.emplace(key, std::move(loaded)).first->second;
 }
 
-void Assets::FillScene(Scene& scene) {
-    const std::string file = FilePath("scenes/" + scene.Name());
+namespace {
+
+// The scene's tree, dormant: the scene manager wakes it up once the scenes it replaces are gone.
+std::vector<SceneObject*> BuildScene(Scene& scene) {
+    const std::string file = Assets::FilePath("scenes/" + scene.Name());
     const Json document = ReadFile(file, "scene");
     detail::LoadState parse;
     parse.file = file;
@@ -223,7 +228,13 @@ void Assets::FillScene(Scene& scene) {
         for (SceneObject* root : roots) detail::Discard(*root);
         throw;
     }
-    for (SceneObject* root : roots) root->Awaken();
+    return roots;
+}
+
+}  // namespace
+
+void Assets::FillScene(Scene& scene) {
+    for (SceneObject* root : BuildScene(scene)) root->Awaken();
 }
 
 void Assets::ClearCache() {

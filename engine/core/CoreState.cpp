@@ -10,6 +10,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -185,28 +186,11 @@ void CoreState::BeginFrame(double realDeltaSeconds) {
 }
 
 void CoreState::RunSceneLoads() {
+    for (const auto& op : std::exchange(m_replacedSingles, {})) Complete(*op);
     if (m_pendingSingle) {
-        const std::string name = std::move(*m_pendingSingle);
+        const PendingLoad load = std::move(*m_pendingSingle);
         m_pendingSingle.reset();
-        Scene* previous = activeScene;
-        for (auto& s : scenes) s->m_unloading = true;
-        for (size_t i = 0; i < scenes.size(); ++i) DestroySceneContent(*scenes[i]);
-        // Kept readable until ActiveSceneChanged has told everyone about the swap.
-        std::vector<std::unique_ptr<Scene>> retired = std::move(scenes);
-        scenes.clear();
-        for (auto& u : m_pendingUnloads) Complete(*u.op);
-        m_pendingUnloads.clear();
-        activeScene = nullptr;
-        Scene& scene = NewScene(name);
-        activeScene = &scene;
-        std::string error;
-        if (FillScene(scene, error)) {
-            clock.levelLoadStart = clock.elapsed;
-            RaiseSafely(activeSceneChanged, "ActiveSceneChanged", previous, activeScene);
-        } else if (previous) {
-            RaiseSafely(activeSceneChanged, "ActiveSceneChanged", previous, static_cast<Scene*>(nullptr));
-        }
-        retired.clear();
+        LoadSingle(load.name, *load.op);
     }
 
     // Loads requested from here on (by what a scene creates) start next frame.
@@ -216,12 +200,17 @@ void CoreState::RunSceneLoads() {
         PendingLoad load = m_pendingLoads[i];
         AsyncOperation& op = *load.op;
         if (op.m_progress >= 0.9f && op.m_allowActivation) {
+            Scene* before = activeScene;
             Scene& scene = NewScene(load.name);
             std::string error;
-            if (FillScene(scene, error)) {
+            if (RunLoader(scene, error)) {
+                AwakenRoots(scene);
                 op.m_progress = 1.0f;
                 if (!activeScene) SetActive(&scene);
             } else {
+                // The scenes that were open, the one that asked for this load among them, go on.
+                if (activeScene == &scene) SetActive(IsLoadedScene(before) && before != &scene ? before : nullptr);
+                TakeScene(scene).reset();
                 op.m_failed = true;
                 op.m_error = std::move(error);
             }
@@ -308,6 +297,7 @@ void CoreState::Shutdown() {
     // Workers may be reading scene data: they finish before anything is destroyed.
     tasks.Shutdown();
     m_pendingSingle.reset();
+    m_replacedSingles.clear();
     m_pendingLoads.clear();
     for (auto& s : scenes) s->m_unloading = true;
     for (size_t i = 0; i < scenes.size(); ++i) DestroySceneContent(*scenes[i]);
@@ -348,24 +338,63 @@ void CoreState::DestroySceneContent(Scene& scene) {
     while (!scene.m_roots.empty()) DestroyObjectNow(*scene.m_roots.front());
 }
 
-bool CoreState::FillScene(Scene& scene, std::string& error) {
+void CoreState::LoadSingle(const std::string& name, AsyncOperation& op) {
+    // The new scene is filled beside the open ones, which are only torn down once it has loaded:
+    // a missing or broken scene file leaves the game as it was. While the loader runs the new
+    // scene is the active one, so that what it instantiates lands there.
+    std::unique_ptr<Scene> staged(new Scene());
+    staged->m_name = name;
+    staged->m_loaded = true;
+    Scene* previous = activeScene;
+    activeScene = staged.get();
+    std::string error;
+    const bool loaded = RunLoader(*staged, error);
+    activeScene = IsLoadedScene(previous) ? previous : nullptr;
+    if (!loaded) {
+        op.m_failed = true;
+        op.m_error = std::move(error);
+        Complete(op);
+        return;
+    }
+
+    for (auto& s : scenes) s->m_unloading = true;
+    for (size_t i = 0; i < scenes.size(); ++i) DestroySceneContent(*scenes[i]);
+    // Kept readable until ActiveSceneChanged has told everyone about the swap.
+    std::vector<std::unique_ptr<Scene>> retired = std::move(scenes);
+    scenes.clear();
+    for (auto& u : m_pendingUnloads) Complete(*u.op);
+    m_pendingUnloads.clear();
+    scenes.push_back(std::move(staged));
+    Scene& scene = *scenes.back();
+    activeScene = &scene;
+    AwakenRoots(scene);
+    clock.levelLoadStart = clock.elapsed;
+    RaiseSafely(activeSceneChanged, "ActiveSceneChanged", previous, activeScene);
+    retired.clear();
+    op.m_progress = 1.0f;
+    Complete(op);
+}
+
+bool CoreState::RunLoader(Scene& scene, std::string& error) {
     try {
         const SceneManager::Loader& loader = LoaderSlot();
         if (!loader) throw std::runtime_error("no scene loader is installed");
         loader(scene);
-        for (size_t i = 0; i < scene.m_roots.size(); ++i) {
-            SceneObject* root = scene.m_roots[i].get();
-            if (root->m_dormant) root->Awaken();
-        }
         return true;
     } catch (...) {
         error = ExceptionMessage();
     }
     Log::Error("scene '{}' failed to load: {}", scene.m_name, error);
     DestroySceneContent(scene);
-    if (activeScene == &scene) activeScene = nullptr;
-    TakeScene(scene).reset();
     return false;
+}
+
+void CoreState::AwakenRoots(Scene& scene) {
+    // By index: what an awakened object creates at the top level is live already.
+    for (size_t i = 0; i < scene.m_roots.size(); ++i) {
+        SceneObject* root = scene.m_roots[i].get();
+        if (root->m_dormant) root->Awaken();
+    }
 }
 
 void CoreState::SetActive(Scene* scene) {
@@ -378,6 +407,18 @@ void CoreState::SetActive(Scene* scene) {
 void CoreState::Complete(AsyncOperation& op) {
     op.m_done = true;
     RaiseSafely(op.Completed, "AsyncOperation::Completed");
+}
+
+std::shared_ptr<AsyncOperation> CoreState::RequestSingleLoad(std::string name) {
+    if (m_pendingSingle) {
+        AsyncOperation& replaced = *m_pendingSingle->op;
+        replaced.m_failed = true;
+        replaced.m_error = "replaced by the load of scene '" + name + "' asked for later in the same frame";
+        m_replacedSingles.push_back(std::move(m_pendingSingle->op));
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    m_pendingSingle = PendingLoad{std::move(name), op};
+    return op;
 }
 
 std::shared_ptr<AsyncOperation> CoreState::RequestAsyncLoad(std::string name, bool allowActivation) {

@@ -27,7 +27,7 @@ struct Clock {
     float unscaledDelta = 0.0f;
     float scaledDelta = 0.0f;
     float timeScale = 1.0f;
-    double elapsed = 0.0;
+    std::atomic<double> elapsed{0.0};  // log stamps read it from workers too
     double unscaledElapsed = 0.0;
     double levelLoadStart = 0.0;
     std::atomic<int64_t> frame{0};  // workers stamp their results with it
@@ -71,7 +71,7 @@ public:
     Scene& NewScene(std::string name);
     bool IsLoadedScene(const Scene* scene) const;
     void SetActive(Scene* scene);  // raises ActiveSceneChanged when it changes
-    void RequestSingleLoad(std::string name) { m_pendingSingle = std::move(name); }
+    std::shared_ptr<AsyncOperation> RequestSingleLoad(std::string name);
     std::shared_ptr<AsyncOperation> RequestAsyncLoad(std::string name, bool allowActivation);
     std::shared_ptr<AsyncOperation> RequestUnload(Scene& scene);
     static void SetLoader(SceneManager::Loader loader);
@@ -103,7 +103,10 @@ private:
     void DestroyObjectNow(SceneObject& root);
     void DestroyComponentNow(Component& c);
     void DestroySceneContent(Scene& scene);
-    bool FillScene(Scene& scene, std::string& error);  // false: logged, scene destroyed
+    void LoadSingle(const std::string& name, AsyncOperation& op);
+    // Runs the loader on `scene`; false: logged, its content destroyed, `error` set.
+    bool RunLoader(Scene& scene, std::string& error);
+    static void AwakenRoots(Scene& scene);
     void UnloadNow(Scene& scene, const std::shared_ptr<AsyncOperation>& op);
     std::unique_ptr<Scene> TakeScene(Scene& scene);
     void Forget(Component& c);
@@ -114,7 +117,8 @@ private:
     bool m_liveHoles = false;
     std::vector<Tracked> m_firstFrameQueue;
     std::vector<Tracked> m_destroyQueue;
-    std::optional<std::string> m_pendingSingle;
+    std::optional<PendingLoad> m_pendingSingle;
+    std::vector<std::shared_ptr<AsyncOperation>> m_replacedSingles;  // asked for, then replaced by a later one
     std::vector<PendingLoad> m_pendingLoads;
     std::vector<PendingUnload> m_pendingUnloads;
 };

@@ -37,6 +37,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
     if (!(m_config.fixedDeltaTime > 0.0) || std::isinf(m_config.fixedDeltaTime))
         throw std::invalid_argument("engine::EngineConfig: fixedDeltaTime must be a positive number of seconds");
     m_impl = std::make_unique<Impl>();
+    m_impl->core.tasks.SetDeterministic(m_config.deterministicTasks);
     Random::InitState(m_config.seed ? *m_config.seed
                                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     CoreState::SetCurrent(&m_impl->core);

@@ -28,6 +28,10 @@ struct EngineConfig {
     std::optional<uint64_t> seed;        // none: seeded from the clock
     std::string assetDir;                // empty: the compiled-in assets folder
     std::string dataDir;                 // the persistent data folder; empty: the user's
+    // Worker results land in the frame right after the one their work was posted in (that frame
+    // waits for them), in posting order; headless runs set it so that a seed and an input script
+    // always give the same run. Off: results land as soon as they are ready.
+    bool deterministicTasks = false;
 };
 
 enum class FrameStage { Input, Timeline, Layout, Render };

@@ -19,6 +19,10 @@ std::mutex& LogMutex() {
     return mutex;
 }
 LogLevel g_level = LogLevel::Info;
+Log::StampSource& StampSourceSlot() {
+    static Log::StampSource source;
+    return source;
+}
 std::vector<LogCapture*>& Captures() {
     static std::vector<LogCapture*> captures;
     return captures;
@@ -45,7 +49,15 @@ void Log::Write(LogLevel level, std::string_view text) {
         silenced = silenced || capture->m_silence;
     }
     if (silenced || level < g_level) return;
-    fmt::print(stderr, "[{}] {}\n", LevelName(level), text);
+    std::string stamp;
+    if (const StampSource& source = StampSourceSlot()) {
+        try {
+            if (const std::optional<LogStamp> when = source()) stamp = FormatStamp(*when);
+        } catch (...) {
+            stamp = "[f ? t ?] ";  // the line itself matters more than its stamp
+        }
+    }
+    fmt::print(stderr, "{}[{}] {}\n", stamp, LevelName(level), text);
     std::fflush(stderr);
 }
 
@@ -58,6 +70,13 @@ LogLevel Log::GetLevel() {
     std::lock_guard lock(LogMutex());
     return g_level;
 }
+
+void Log::SetStampSource(StampSource source) {
+    std::lock_guard lock(LogMutex());
+    StampSourceSlot() = std::move(source);
+}
+
+std::string Log::FormatStamp(const LogStamp& stamp) { return fmt::format("[f {} t {:.3f}] ", stamp.frame, stamp.time); }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
     static constexpr std::pair<std::string_view, LogLevel> k_names[] = {

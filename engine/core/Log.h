@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,12 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
 struct LogLine {
     LogLevel level;
     std::string text;
+};
+
+// When a line was written: the frame number and the scaled game time in seconds.
+struct LogStamp {
+    int64_t frame = 0;
+    double time = 0.0;
 };
 
 class Log {
@@ -34,6 +43,15 @@ public:
     static LogLevel GetLevel();
     // Parses "info", "warning", "error", "none"; returns false on anything else.
     static bool ParseLevel(std::string_view name, LogLevel& out);
+
+    // While a source is set, every line written to stderr starts with "[f 1234 t 20.567] " (what the
+    // source gives; nothing when it gives none), so that scripted runs can tell when things
+    // happened. The source runs on the thread that logs, under the log's lock: it must be
+    // thread-safe and must not log. Captures keep the bare text. Empty: no stamps.
+    using StampSource = std::function<std::optional<LogStamp>()>;
+    static void SetStampSource(StampSource source);
+    // "[f 1234 t 20.567] "
+    static std::string FormatStamp(const LogStamp& stamp);
 };
 
 // The message of an exception for a log line: what() of a std::exception, else "unknown exception".

@@ -37,8 +37,8 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-void SceneManager::LoadScene(std::string name) {
-    CoreState::Get("SceneManager::LoadScene").RequestSingleLoad(std::move(name));
+std::shared_ptr<AsyncOperation> SceneManager::LoadScene(std::string name) {
+    return CoreState::Get("SceneManager::LoadScene").RequestSingleLoad(std::move(name));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name, bool allowActivation) {

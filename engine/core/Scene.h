@@ -4,14 +4,18 @@
 // of the next frame (the rest of the current frame still runs); an additive background load can
 // hold its activation back (progress stops at 0.9 until allowed).
 //
-// A single load, at stage 1: the loaded scenes' objects are destroyed with their callbacks, the new
-// scene becomes the active scene, the loader fills it, then ActiveSceneChanged(previous, new) is
-// raised (the previous scene is empty but still readable during the raise, freed after it). A
-// background load advances at each stage 1 (0.45, then 0.9); at the first stage 1 that finds it at
-// 0.9 with activation allowed, the scene is filled, progress becomes 1, it is done and Completed is
-// raised; it does not change the active scene unless there was none. Whatever the loader leaves
-// dormant at the top level is awakened after it returns. A loader that throws is logged as an
-// error with its message; the partly filled scene is destroyed and the game goes on.
+// A single load, at stage 1: the loader fills the new scene (as the active scene, the open scenes
+// still there); when it throws, the error is logged with its message (an asset file's names the
+// file and the field), what it made is destroyed, the open scenes stay as they were and the load
+// reads failed. Otherwise the open scenes' objects are destroyed with their callbacks, the new
+// scene becomes the active scene, its dormant roots are awakened, then ActiveSceneChanged(previous,
+// new) is raised (the previous scene is empty but still readable during the raise, freed after it)
+// and the load is done. A background load advances at each stage 1 (0.45, then 0.9); at the first
+// stage 1 that finds it at 0.9 with activation allowed, the scene is filled, progress becomes 1,
+// it is done and Completed is raised; it does not change the active scene unless there was none.
+// Whatever the loader leaves dormant at the top level is awakened after it returns (the asset
+// loader leaves everything dormant). A background load whose loader throws is logged the same
+// way, its partly filled scene is destroyed, and it is done and failed; the other scenes go on.
 // Scene pointers become invalid once their scene is unloaded.
 
 #include "engine/core/Event.h"
@@ -60,8 +64,8 @@ public:
     bool IsDone() const { return m_done; }
     bool AllowSceneActivation() const { return m_allowActivation; }
     void SetAllowSceneActivation(bool allow) { m_allowActivation = allow; }
-    // A load whose loader threw (or an unload of a scene that is not loaded) is done and failed;
-    // Error() holds the message.
+    // A load whose loader threw (or that a later single load replaced, or an unload of a scene
+    // that is not loaded) is done and failed; Error() holds the message.
     bool HasFailed() const { return m_failed; }
     const std::string& Error() const { return m_error; }
     // Raised once, on the main thread, when the operation completes (also when it failed).
@@ -81,8 +85,10 @@ private:
 
 class SceneManager {
 public:
-    // Replaces every loaded scene with `name` at the start of the next frame.
-    static void LoadScene(std::string name);
+    // Replaces every loaded scene with `name` at the start of the next frame; the operation is done
+    // then, failed when the scene could not be loaded (the open scenes stay) or when a later
+    // LoadScene in the same frame replaced this one.
+    static std::shared_ptr<AsyncOperation> LoadScene(std::string name);
     // Loads `name` next to the loaded scenes over the next frames; with activation held back the
     // progress stops at 0.9 until SetAllowSceneActivation(true).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, bool allowActivation = true);

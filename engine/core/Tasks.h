@@ -1,6 +1,7 @@
 #pragma once
 // Worker tasks: a function runs on a worker thread and its result (or its failure) is delivered to
-// the main thread in the task stage of a later frame.
+// the main thread in the task stage of a later frame. With EngineConfig::deterministicTasks (headless
+// runs) that frame is always the next one: its task stage waits for the work if it is not done.
 
 #include "engine/core/Log.h"
 
@@ -37,11 +38,12 @@ public:
             [onDone = std::move(onDone), result] { onDone(std::move(*result)); });
     }
     // Runs `onMainThread` on the main thread once `seconds` of real time have passed, without
-    // blocking any frame.
+    // blocking any frame; counted in frame time, so a headless run delivers it in a fixed frame.
+    // Main thread only (std::logic_error from a worker).
     static void Delay(float seconds, std::function<void()> onMainThread);
 
     // Blocks until every posted work function has finished (tests and shutdown); their results are
-    // delivered in the next frame.
+    // delivered in the next frame. Main thread only (std::logic_error from a worker).
     static void WaitIdle();
 
 private:

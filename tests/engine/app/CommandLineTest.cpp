@@ -16,12 +16,13 @@ TEST(CommandLine, DefaultsStartTheDefaultSceneInAWindow) {
     EXPECT_EQ(r.options->windowWidth, 1280);
     EXPECT_EQ(r.options->windowHeight, 720);
     EXPECT_DOUBLE_EQ(r.options->fixedDeltaTime, 1.0 / 60.0);
+    EXPECT_FALSE(r.options->logStamps);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = ParseCommandLine({"--scene", "Level_1", "--headless", "--frames", "120", "--fixed-dt", "0.02",
                                      "--seed", "7", "--data-dir", "/tmp/x", "--log-level", "warning",
-                                     "--screenshot", "out.png", "--window", "720x1280"},
+                                     "--screenshot", "out.png", "--window", "720x1280", "--log-stamps"},
                                     "Start");
     ASSERT_TRUE(r.options) << r.message;
     const auto& o = *r.options;
@@ -35,6 +36,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_TRUE(o.logStamps);
 }
 
 TEST(CommandLine, HelpExitsZeroWithUsage) {
@@ -42,6 +44,7 @@ TEST(CommandLine, HelpExitsZeroWithUsage) {
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.message.find("--frames"), std::string::npos);
+    EXPECT_NE(r.message.find("--log-stamps"), std::string::npos);
 }
 
 struct BadArgs {

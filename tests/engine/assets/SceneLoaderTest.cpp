@@ -1,5 +1,12 @@
 #include "AssetTestTypes.h"
 
+#include "engine/core/Log.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
 namespace assets_test {
 namespace {
 
@@ -37,6 +44,49 @@ TEST_F(AssetTest, SceneLoaderFillsTheSceneOnLoadAfterOneStep) {
     EXPECT_EQ(tower.GetComponent<Probe>()->TargetAtCreation, tower.FindChild("Tip"));
     EXPECT_EQ(Probe::CreatedCount, 4);
 }
+
+struct BrokenScene {
+    const char* name;
+    const char* error;  // the file and the field, from the fixture asset folder
+};
+
+class BrokenSceneLoadTest : public AssetTest, public ::testing::WithParamInterface<BrokenScene> {};
+
+TEST_P(BrokenSceneLoadTest, FromARunningLevelKeepsTheLevelAndFailsTheLoad) {
+    SceneManager::LoadScene("Level");
+    m_engine.Step();
+    engine::Scene* level = SceneManager::GetActiveScene();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->Name(), "Level");
+    const int created = Probe::CreatedCount;
+    engine::LogCapture log;
+
+    auto op = SceneManager::LoadScene(GetParam().name);
+    m_engine.Step();
+
+    const std::string error = FixtureDir() + "/" + GetParam().error;
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->HasFailed());
+    EXPECT_THAT(op->Error(), ::testing::HasSubstr(error));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, error));
+    EXPECT_EQ(SceneManager::GetActiveScene(), level);
+    EXPECT_EQ(SceneManager::LoadedScenes(), std::vector<engine::Scene*>{level});
+    ASSERT_EQ(level->RootObjects().size(), 2u);
+    EXPECT_NE(level->RootObjects()[0]->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(SceneManager::FindWithTag("Tower"), level->RootObjects()[1].get());
+    // The broken scene's objects never came to life.
+    EXPECT_EQ(Probe::CreatedCount, created);
+    m_engine.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenSceneLoadTest,
+                         ::testing::Values(BrokenScene{"bad/Dangling", "scenes/bad/Dangling.json: objects[2].components[0].fields.Target"},
+                                           BrokenScene{"Nowhere", "scenes/Nowhere.json: file not found"}),
+                         [](const ::testing::TestParamInfo<BrokenScene>& info) {
+                             return std::string(info.param.name[0] == 'b' ? "BrokenFile" : "MissingFile");
+                         });
 
 TEST(ShippedAssets, LayerTableAndPlaceholderSceneLoad) {
     engine::Engine engine;

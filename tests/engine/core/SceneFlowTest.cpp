@@ -10,6 +10,8 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using ::testing::ElementsAre;
 
@@ -147,21 +149,103 @@ TEST_F(SceneFlowTest, FailingLoaderIsLoggedAndLeavesNoHalfScene) {
     journal.Take();
     engine::LogCapture capture;
 
-    engine::SceneManager::LoadScene("Broken");
+    auto op = engine::SceneManager::LoadScene("Broken");
     engine.Step();
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "scene 'Broken' failed to load"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "field 'objects' is not an array"));
-    // What the loader had made live is destroyed with its callbacks.
-    EXPECT_THAT(journal.Take(), ElementsAre("Old.disabled", "Old.destroyed", "Broken.created", "Broken.enabled",
-                                            "Broken.disabled", "Broken.destroyed"));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+    // What the loader had made live is destroyed with its callbacks; the open scene goes on.
+    EXPECT_THAT(journal.Take(), ElementsAre("Broken.created", "Broken.enabled", "Broken.disabled", "Broken.destroyed",
+                                            "Old.frame", "Old.late"));
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Broken"), nullptr);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene(), nullptr);
-    EXPECT_THAT(activeChanges, ElementsAre("Test>-"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), &scene);
+    EXPECT_TRUE(activeChanges.empty());
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->HasFailed());
+    EXPECT_THAT(op->Error(), ::testing::HasSubstr("Broken.json: field 'objects'"));
 
     // The game goes on: a later load works.
     engine::SceneManager::LoadScene("Level");
     engine.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Level");
+}
+
+struct FailingLoad {
+    const char* scene;
+    const char* error;
+};
+
+class FailingSingleLoadTest : public SceneFlowTest, public ::testing::WithParamInterface<FailingLoad> {};
+
+TEST_P(FailingSingleLoadTest, FromARunningLevelKeepsTheLevelAndTellsTheCaller) {
+    Recorder& level = Make("Level");
+    engine::Scene& extra = engine::SceneManager::CreateScene("Extra");
+    Add(extra.CreateObject("ExtraRoot"), "Extra");
+    engine.Step();
+    engine.Step();
+    journal.Take();
+    engine::LogCapture capture;
+
+    auto op = engine::SceneManager::LoadScene(GetParam().scene);
+    int completed = 0;
+    engine::Subscription onDone = op->Completed.Subscribe([&] { ++completed; });
+    EXPECT_FALSE(op->IsDone());
+    engine.Step();
+
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->HasFailed());
+    EXPECT_EQ(completed, 1);
+    EXPECT_THAT(op->Error(), ::testing::HasSubstr(GetParam().error));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, GetParam().error));
+    EXPECT_EQ(engine::SceneManager::LoadedScenes(), (std::vector<engine::Scene*>{&scene, &extra}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), &scene);
+    EXPECT_TRUE(activeChanges.empty());
+    // Nothing of the open scenes was torn down; the level runs on.
+    engine.Step();
+    std::vector<std::string> open;
+    for (const std::string& line : journal.Take())
+        if (line.rfind("Broken.", 0) != 0) open.push_back(line);
+    EXPECT_THAT(open, ElementsAre("Level.frame", "Extra.frame", "Level.late", "Extra.late", "Level.frame", "Extra.frame",
+                                  "Level.late", "Extra.late"));
+    EXPECT_EQ(level.frames, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailingSingleLoadTest,
+                         ::testing::Values(FailingLoad{"Missing", "Missing.json: no such file"},
+                                           FailingLoad{"Broken", "Broken.json: field 'objects' is not an array"}),
+                         [](const ::testing::TestParamInfo<FailingLoad>& info) { return std::string(info.param.scene); });
+
+TEST_F(SceneFlowTest, ASingleLoadReplacedInTheSameFrameReadsFailed) {
+    engine.Step();
+    auto first = engine::SceneManager::LoadScene("Menu");
+    auto second = engine::SceneManager::LoadScene("Level");
+    engine.Step();
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_TRUE(first->HasFailed());
+    EXPECT_THAT(first->Error(), ::testing::HasSubstr("replaced by the load of scene 'Level'"));
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_FALSE(second->HasFailed());
+    EXPECT_FLOAT_EQ(second->Progress(), 1.0f);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Level");
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Menu"), nullptr);
+}
+
+TEST_F(SceneFlowTest, FailingBackgroundLoadThatTookTheActiveSceneGivesItBack) {
+    engine::SceneManager::SetLoader([](engine::Scene& s) {
+        engine::SceneManager::SetActiveScene(s);
+        throw std::runtime_error("assets/scenes/Grabby.json: objects[0].name: expected a string");
+    });
+    Recorder& loading = Make("Loading");
+    engine::LogCapture capture;
+    auto op = engine::SceneManager::LoadSceneAsync("Grabby");
+    for (int i = 0; i < 3; ++i) engine.Step();
+    EXPECT_TRUE(op->HasFailed());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), &scene);
+    EXPECT_THAT(activeChanges, ElementsAre("Test>Grabby", "Grabby>Test"));
+    EXPECT_EQ(engine::SceneManager::LoadedScenes().size(), 1u);
+    EXPECT_EQ(loading.frames, 3);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(SceneFlowTest, FailingBackgroundLoadReportsItsError) {

@@ -8,7 +8,14 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <random>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 using ::testing::ElementsAre;
 
@@ -96,6 +103,128 @@ TEST_F(TasksTest, WorkersMayLog) {
             [](engine::TaskResult<int>) {});
     engine::Tasks::WaitIdle();
     EXPECT_EQ(capture.Count(engine::LogLevel::Info), 8u);
+}
+
+TEST_F(TasksTest, WorkersLogWithStampsWhileFramesRun) {
+    engine::Log::SetStampSource([] {
+        return std::optional<engine::LogStamp>(engine::LogStamp{engine::Time::FrameCount(), engine::Time::ElapsedTime()});
+    });
+    ::testing::internal::CaptureStderr();
+    std::atomic<int> linesLeft{160};
+    for (int i = 0; i < 8; ++i)
+        engine::Tasks::Run<int>(
+            [i, &linesLeft] {
+                for (int line = 0; line < 20; ++line) {
+                    engine::Log::Info("worker {} line {}", i, line);
+                    linesLeft.fetch_sub(1);
+                }
+                return i;
+            },
+            [](engine::TaskResult<int>) {});
+    // The clock moves on while the workers stamp their lines with it.
+    while (linesLeft.load() > 0) engine.Step();
+    engine::Tasks::WaitIdle();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    engine::Log::SetStampSource(nullptr);
+    size_t stamped = 0;
+    for (size_t at = written.find("[f "); at != std::string::npos; at = written.find("[f ", at + 1)) ++stamped;
+    EXPECT_EQ(stamped, 160u);
+}
+
+TEST_F(TasksTest, DelayAndWaitIdleRefuseWorkerThreads) {
+    std::string delayError;
+    std::string waitError;
+    engine::Tasks::Run<int>(
+        [] {
+            engine::Tasks::Delay(0.1f, [] {});
+            return 0;
+        },
+        [&](engine::TaskResult<int> r) { delayError = r.error; });
+    engine::Tasks::Run<int>(
+        [] {
+            engine::Tasks::WaitIdle();
+            return 0;
+        },
+        [&](engine::TaskResult<int> r) { waitError = r.error; });
+    engine::Tasks::WaitIdle();
+    engine.Step();
+    EXPECT_THAT(delayError, ::testing::HasSubstr("main thread"));
+    EXPECT_THAT(waitError, ::testing::HasSubstr("main thread"));
+}
+
+// Headless runs: every result lands in the frame after its work was posted, however long it takes.
+class DeterministicTasksTest : public ::testing::Test {
+protected:
+    static engine::EngineConfig Config() {
+        engine::EngineConfig config = TestConfig(1.0 / 60.0);
+        config.deterministicTasks = true;
+        return config;
+    }
+    static void Nap(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+    engine::Engine engine{Config()};
+};
+
+TEST_F(DeterministicTasksTest, ResultOfASlowOrQuickWorkerLandsInTheNextFrame) {
+    std::mt19937 draw(15);
+    std::uniform_int_distribution<int> napLength(0, 20);
+    std::vector<int64_t> deliveredAfter;
+    for (int run = 0; run < 100; ++run) {
+        const int nap = napLength(draw);
+        const int64_t posted = engine::Time::FrameCount();
+        int64_t delivered = -1;
+        engine::Tasks::Run<int>(
+            [nap] {
+                Nap(nap);
+                return nap;
+            },
+            [&](engine::TaskResult<int> r) {
+                if (r.Ok() && *r.value == nap) delivered = engine::Time::FrameCount();
+            });
+        engine.Step();
+        deliveredAfter.push_back(delivered - posted);
+    }
+    EXPECT_EQ(deliveredAfter, std::vector<int64_t>(100, 1));
+}
+
+TEST_F(DeterministicTasksTest, ResultsOfOneFrameComeInPostingOrder) {
+    std::vector<int> order;
+    for (int i = 0; i < 4; ++i)
+        engine::Tasks::Run<int>(
+            [i] {
+                Nap((3 - i) * 5);  // the first posted finishes last
+                return i;
+            },
+            [&](engine::TaskResult<int> r) { order.push_back(r.Ok() ? *r.value : -1); });
+    engine.Step();
+    EXPECT_THAT(order, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(DeterministicTasksTest, WorkPostedByAWorkerCountsAsPostedWithItsParent) {
+    int64_t childDeliveredAt = -1;
+    engine::Tasks::Run<int>(
+        [&] {
+            Nap(5);
+            engine::Tasks::Run<int>(
+                [] {
+                    Nap(10);
+                    return 2;
+                },
+                [&](engine::TaskResult<int>) { childDeliveredAt = engine::Time::FrameCount(); });
+            return 1;
+        },
+        [](engine::TaskResult<int>) {});
+    engine.Step();
+    EXPECT_EQ(childDeliveredAt, 1);
+}
+
+TEST_F(DeterministicTasksTest, DelayLandsInTheFrameItsFrameTimeIsReached) {
+    engine.Step();
+    int64_t deliveredAt = -1;
+    engine::Tasks::Delay(0.5f, [&] { deliveredAt = engine::Time::FrameCount(); });
+    for (int i = 0; i < 40; ++i) engine.Step();
+    // Posted after frame 1; 30 frames of 1/60 s later.
+    EXPECT_EQ(deliveredAt, 31);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+# Runs the game and fails unless it exits with the given code and its output matches a pattern.
+# cmake -DORVANE=<exe> "-DARGS=<arguments>" -DCODE=N -DPATTERN=<regex> -P ExpectExit.cmake
+foreach(required ORVANE ARGS CODE PATTERN)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "ExpectExit.cmake: -D${required}=... is required")
+  endif()
+endforeach()
+separate_arguments(arguments UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND "${ORVANE}" ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT "${code}" STREQUAL "${CODE}")
+  message(FATAL_ERROR "expected exit code ${CODE}, got ${code}:\n${out}${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "${PATTERN}")
+  message(FATAL_ERROR "the output does not match '${PATTERN}':\n${out}${err}")
+endif()
