@@ -7,7 +7,7 @@
 //     circle's bounds, then b2TestOverlap(circle, box) on each candidate. Box2D's polygons carry a
 //     skin of 0.01 and count touching as overlap, so it finds a few more boxes.
 //   CircleOverlap/AfterMove: the same, with one box moved before every query, as the game does
-//     (movers move, then query). Ours then checks every collider's placement before the query;
+//     (movers move, then query). Ours then refreshes the moved box before the query;
 //     Box2D moves the body with SetTransform, which updates its broad phase.
 //   BoxCast: a 0.8 x 0.8 box cast over a 256 x 256 tile grid with every cell solid at random with
 //     probability one half, short and axis-aligned as the movers cast (0.6 units), and long in any
