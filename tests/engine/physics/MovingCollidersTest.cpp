@@ -146,6 +146,37 @@ TEST_F(PhysicsFixture, ShapeChangedManyTimesBeforeAQueryUsesTheLastShape) {
     EXPECT_EQ(Physics2D::OverlapPoint({1.0f + 5.6f, 0.0f}), nullptr);
 }
 
+TEST_F(PhysicsFixture, ChangesPendingWhenTheWorldReclaimsFreedSlotsStillApply) {
+    SceneObject& parent = m_scene.CreateObject("Parent");
+    std::vector<BoxCollider2D*> boxes;
+    for (int i = 0; i < 300; ++i) {
+        boxes.push_back(&Box("B" + std::to_string(i), {static_cast<float>(i) * 1.5f, 0.0f}));
+        if (i % 6 == 3) boxes.back()->GetObject().SetParent(&parent);
+    }
+    ASSERT_EQ(All().size(), 300u);
+    // Every third box stays: half of those move with their parent, the other half grow. Before
+    // the next query the rest leave, which makes the world move its entries down.
+    parent.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+    List survivors;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0) {
+            boxes[i]->GetObject().Destroy();
+            continue;
+        }
+        if (i % 2 == 0) boxes[i]->SetSize({1.0f, 3.0f});
+        survivors.push_back(boxes[i]);
+    }
+    m_engine.Step();
+    EXPECT_EQ(All(), survivors);
+    for (int i = 0; i < 300; i += 3) {
+        const bool moved = i % 2 != 0;
+        const Vector2 at{static_cast<float>(i) * 1.5f, moved ? 10.0f : 0.0f};
+        EXPECT_EQ(Physics2D::OverlapPoint(at), boxes[i]) << i;
+        EXPECT_EQ(Physics2D::OverlapPoint(at + Vector2(0.0f, 1.2f)), moved ? nullptr : boxes[i]) << i;
+        EXPECT_EQ(Physics2D::OverlapPoint({at.x, moved ? 0.0f : 10.0f}), nullptr) << i;
+    }
+}
+
 // Random moves, reparenting, switching and destruction across frames, each query checked against
 // the colliders' own present geometry in the order they joined.
 TEST_F(PhysicsFixture, CachedShapesMatchPresentGeometryThroughRandomChanges) {
