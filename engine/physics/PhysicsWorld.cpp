@@ -29,6 +29,10 @@ bool CellSpan(float lo, float hi, int32_t rangeMin, int32_t rangeMaxExclusive, i
     return true;
 }
 
+// The bounds of a quad moved by `offset`, from the quad's own bounds. Exactly the bounds of the
+// moved quad: rounding keeps the order of the sums, so the smallest corner stays the smallest.
+Bounds2D Shifted(const Bounds2D& b, Vector2 offset) { return {b.min + offset, b.max + offset}; }
+
 bool IsPureTranslation(const Matrix2D& m) { return m.a == 1.0f && m.b == 0.0f && m.c == 0.0f && m.d == 1.0f; }
 
 Quad2D CellQuad(const Matrix2D& m, bool translationOnly, int32_t x, int32_t y) {
@@ -322,8 +326,8 @@ void PhysicsWorld::OverlapCollider(const Collider2D& collider, std::vector<Colli
 
 CastHit2D PhysicsWorld::BoxCast(const Quad2D& box, Vector2 direction, float distance, LayerMask mask) {
     Sync();
-    const Bounds2D swept = Bounds2D::Union(Geometry2D::BoundsOf(box),
-                                           Geometry2D::BoundsOf(Geometry2D::Translated(box, direction * distance)));
+    const Bounds2D start = Geometry2D::BoundsOf(box);
+    const Bounds2D swept = Bounds2D::Union(start, Shifted(start, direction * distance));
     Candidates(swept);
     CastHit2D best;
     for (uint32_t index : m_candidates) {
@@ -420,8 +424,7 @@ SweepResult PhysicsWorld::TileCast(const TilemapCollider2D& tilemap, const Quad2
     for (int k = 0; k < pieces; ++k) {
         const float t0 = step * static_cast<float>(k);
         const float t1 = k + 1 == pieces ? distance : step * static_cast<float>(k + 1);
-        const Bounds2D swept = Bounds2D::Union(Geometry2D::BoundsOf(Geometry2D::Translated(box, direction * t0)),
-                                               Geometry2D::BoundsOf(Geometry2D::Translated(box, direction * t1)));
+        const Bounds2D swept = Bounds2D::Union(Shifted(start, direction * t0), Shifted(start, direction * t1));
         const Bounds2D local = Geometry2D::TransformBounds(inverse, swept);
         int32_t x0, x1, y0, y1;
         if (CellSpan(local.min.x - k_margin, local.max.x + k_margin, range.min.x, range.max.x, x0, x1) &&
