@@ -1,10 +1,10 @@
-// The actors' movement step: 2,000 wall-colliding movers (the walker of the actor tests: box
+// The actors' movement step: 125 to 2,000 wall-colliding movers (the walker of the actor tests: box
 // 0.8 x 0.8, wall gap 0.1, speed 2) each stepping one frame in a 256 x 256 tile grid whose border
 // is solid and whose inner cells are solid with probability 0.3. Every mover steers, so each frame
 // does its two axis casts; the directions turn every 64 frames, so the movers keep running into
 // walls and sliding along them instead of resting in corners. One iteration is one engine frame;
-// "per_mover" is the frame time divided by the number of movers. The 250-mover run beside it shows
-// how the cost per mover grows with the number of moving colliders.
+// "per_mover" is the frame time divided by the number of movers; the runs side by side show how
+// the cost per mover grows with the number of moving colliders.
 
 #include "tests/game/actors/ActorTestSupport.h"
 
@@ -92,6 +92,6 @@ void WallCollidingMovers(benchmark::State& state) {
     engine::Assets::Initialize(ORVANE_ASSET_DIR);
 }
 
-BENCHMARK(WallCollidingMovers)->Name("Mover/WallColliding")->Arg(2000)->Arg(250)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WallCollidingMovers)->Name("Mover/WallColliding")->Arg(125)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -58,9 +58,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     from.erase(it);
 
     Scene* scene = parent ? parent->m_scene : m_scene;
+    SceneObject* const oldParent = m_parent;
     m_parent = parent;
     (parent ? parent->m_children : scene->m_roots).push_back(std::move(self));
     Transform::Touch();
+    if (m_transform.m_watcher) m_transform.m_watcher->TransformReparented(m_transform.m_watchToken, oldParent);
     if (scene != m_scene) {
         std::vector<SceneObject*> tree;
         CoreState::CollectTree(*this, tree);

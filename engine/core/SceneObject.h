@@ -30,10 +30,30 @@ namespace engine {
 class Scene;
 class SceneObject;
 
+// Told of the changes of the transforms it watches (Transform::SetWatcher), with the token it gave
+// each: a cache of world placements keeps itself fresh from these instead of rechecking them all.
+class TransformWatcher {
+public:
+    // The local position, rotation or scale changed.
+    virtual void TransformMoved(uint32_t token) = 0;
+    // The object went under another parent (it already has the new one); `oldParent` is where it was.
+    virtual void TransformReparented(uint32_t token, SceneObject* oldParent) = 0;
+    // The transform is being freed while still watched.
+    virtual void TransformDestroyed(uint32_t token) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position (3D), rotation about the view axis (degrees) and 3D scale, local to the parent.
 // World values go through every parent; a negative x scale mirrors.
 class Transform {
 public:
+    Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform();
+
     // The world rotation and scale are such that the world matrix is R(Rotation()) times the
     // diagonal of LossyScale() (exact unless a non-uniform scale meets a rotation further up).
     Vector3 LocalPosition() const { return m_localPosition; }
@@ -61,10 +81,22 @@ public:
     // in O(1) that nothing moved. Only its changes mean anything, not its value.
     static uint64_t ChangeStamp();
 
+    // One watcher at a time learns of this transform's own changes (not its parents': a watcher
+    // that follows world placements watches the parents too); nullptr stops it.
+    void SetWatcher(TransformWatcher* watcher, uint32_t token) {
+        m_watcher = watcher;
+        m_watchToken = token;
+    }
+    TransformWatcher* Watcher() const { return m_watcher; }
+    uint32_t WatchToken() const { return m_watchToken; }
+
 private:
     friend class SceneObject;
     static void Touch();
+    void Moved();
     SceneObject* m_object = nullptr;
+    TransformWatcher* m_watcher = nullptr;
+    uint32_t m_watchToken = 0;
     Vector3 m_localPosition{};
     float m_localRotation = 0.0f;
     Vector3 m_localScale{1.0f, 1.0f, 1.0f};

@@ -26,17 +26,26 @@ bool Mirrors(const Transform& t) {
 uint64_t Transform::ChangeStamp() { return g_changeStamp.load(std::memory_order_relaxed); }
 void Transform::Touch() { g_changeStamp.fetch_add(1, std::memory_order_relaxed); }
 
+Transform::~Transform() {
+    if (m_watcher) m_watcher->TransformDestroyed(m_watchToken);
+}
+
+void Transform::Moved() {
+    Touch();
+    if (m_watcher) m_watcher->TransformMoved(m_watchToken);
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
     m_localPosition = p;
-    Touch();
+    Moved();
 }
 void Transform::SetLocalRotation(float degrees) {
     m_localRotation = degrees;
-    Touch();
+    Moved();
 }
 void Transform::SetLocalScale(Vector3 s) {
     m_localScale = s;
-    Touch();
+    Moved();
 }
 
 Vector3 Transform::Position() const {

@@ -29,6 +29,10 @@ bool CellSpan(float lo, float hi, int32_t rangeMin, int32_t rangeMaxExclusive, i
     return true;
 }
 
+// The bounds of a quad moved by `offset`, from the quad's own bounds. Exactly the bounds of the
+// moved quad: rounding keeps the order of the sums, so the smallest corner stays the smallest.
+Bounds2D Shifted(const Bounds2D& b, Vector2 offset) { return {b.min + offset, b.max + offset}; }
+
 bool IsPureTranslation(const Matrix2D& m) { return m.a == 1.0f && m.b == 0.0f && m.c == 0.0f && m.d == 1.0f; }
 
 Quad2D CellQuad(const Matrix2D& m, bool translationOnly, int32_t x, int32_t y) {
@@ -88,15 +92,28 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return *world;
 }
 
+PhysicsWorld::~PhysicsWorld() {
+    // Objects that outlive the world must neither tell it of their moves nor leave it later.
+    for (Watched& w : m_watched)
+        if (w.object) w.object->GetTransform().SetWatcher(nullptr, 0);
+    for (Entry& e : m_entries)
+        if (e.collider) e.collider->m_worldIndex = Collider2D::k_notInWorld;
+}
+
 void PhysicsWorld::Register(Collider2D& collider) {
     if (collider.IsInPhysicsWorld()) return;
     const auto index = static_cast<uint32_t>(m_entries.size());
     m_entries.push_back({});
-    m_watch.push_back({});
     m_entries[index].collider = &collider;
     collider.m_worldIndex = index;
-    if (collider.Kind() == Collider2D::ShapeKind::Tilemap) m_tilemaps.push_back(index);
-    else Refresh(index);
+    if (collider.Kind() == Collider2D::ShapeKind::Tilemap) {
+        m_tilemaps.push_back(index);
+        return;
+    }
+    SceneObject& object = collider.GetObject();
+    m_watched[Watch(object)].colliders.push_back(&collider);
+    AddUsers(&object, 1);
+    Refresh(index);
 }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
@@ -105,32 +122,43 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     collider.m_worldIndex = Collider2D::k_notInWorld;
     Entry& e = m_entries[index];
     e.collider = nullptr;
-    e.parents.clear();
-    m_watch[index] = {};
     m_grid.Remove(index);
-    if (auto it = std::find(m_tilemaps.begin(), m_tilemaps.end(), index); it != m_tilemaps.end()) m_tilemaps.erase(it);
+    if (collider.Kind() == Collider2D::ShapeKind::Tilemap) {
+        if (auto it = std::find(m_tilemaps.begin(), m_tilemaps.end(), index); it != m_tilemaps.end())
+            m_tilemaps.erase(it);
+    } else if (SceneObject& object = collider.GetObject(); Watches(object)) {
+        auto& own = m_watched[object.GetTransform().WatchToken()].colliders;
+        if (auto it = std::find(own.begin(), own.end(), &collider); it != own.end()) {
+            *it = own.back();
+            own.pop_back();
+        }
+        RemoveUsers(&object, 1);
+    }
     ++m_freeSlots;
     // Pooled actors leave and join all the time; reclaim the slots once they are the majority.
     if (m_freeSlots > 64 && m_freeSlots * 2 > m_entries.size()) Compact();
 }
 
+void PhysicsWorld::ShapeChanged(const Collider2D& collider) {
+    Entry& e = m_entries[collider.m_worldIndex];
+    if (e.shapeDirty) return;
+    e.shapeDirty = true;
+    m_dirtyShapes.push_back(collider.m_worldIndex);
+}
+
 void PhysicsWorld::Compact() {
     // Pending shape changes name entries by their old index.
-    for (uint32_t index : m_dirtyShapes)
-        if (m_entries[index].collider && m_entries[index].collider->Kind() != Collider2D::ShapeKind::Tilemap)
-            Refresh(index);
+    for (uint32_t index : m_dirtyShapes) {
+        Entry& e = m_entries[index];
+        e.shapeDirty = false;
+        if (e.collider && e.collider->Kind() != Collider2D::ShapeKind::Tilemap) Refresh(index);
+    }
     m_dirtyShapes.clear();
     std::vector<Entry> live;
-    std::vector<Link> watch;
     live.reserve(m_entries.size() - m_freeSlots);
-    watch.reserve(m_entries.size() - m_freeSlots);
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].collider) {
-            live.push_back(std::move(m_entries[i]));
-            watch.push_back(m_watch[i]);
-        }
+    for (Entry& e : m_entries)
+        if (e.collider) live.push_back(std::move(e));
     m_entries = std::move(live);
-    m_watch = std::move(watch);
     m_freeSlots = 0;
     m_grid.Clear();
     m_tilemaps.clear();
@@ -142,63 +170,100 @@ void PhysicsWorld::Compact() {
     }
 }
 
-PhysicsWorld::Link PhysicsWorld::Link::Of(const SceneObject& o) {
-    const Transform& t = o.GetTransform();
-    const Vector3 p = t.LocalPosition();
-    const Vector3 s = t.LocalScale();
-    return {&o, p.x, p.y, t.LocalRotation(), s.x, s.y, o.Parent()};
-}
-
-bool PhysicsWorld::Link::Matches(const SceneObject& o) const {
-    // Exact comparison: any change at all, however small, refreshes the entry.
-    const Transform& t = o.GetTransform();
-    const Vector3 p = t.LocalPosition();
-    const Vector3 s = t.LocalScale();
-    return object == &o && parent == o.Parent() && x == p.x && y == p.y && rotation == t.LocalRotation() &&
-           scaleX == s.x && scaleY == s.y;
-}
-
-bool PhysicsWorld::PlacementUnchanged(const Entry& e) const {
-    const SceneObject* o = e.collider->GetObject().Parent();
-    for (const Link& l : e.parents) {
-        if (!o || !l.Matches(*o)) return false;
-        o = o->Parent();
+uint32_t PhysicsWorld::Watch(SceneObject& object) {
+    Transform& t = object.GetTransform();
+    if (t.Watcher() == this) return t.WatchToken();
+    uint32_t token;
+    if (!m_freeWatched.empty()) {
+        token = m_freeWatched.back();
+        m_freeWatched.pop_back();
+    } else {
+        token = static_cast<uint32_t>(m_watched.size());
+        m_watched.emplace_back();
     }
-    return o == nullptr;
+    m_watched[token].object = &object;
+    t.SetWatcher(this, token);
+    return token;
+}
+
+void PhysicsWorld::AddUsers(SceneObject* from, uint32_t count) {
+    for (SceneObject* o = from; o; o = o->Parent()) m_watched[Watch(*o)].users += count;
+}
+
+void PhysicsWorld::RemoveUsers(SceneObject* from, uint32_t count) {
+    for (SceneObject* o = from; o; o = o->Parent()) {
+        if (!Watches(*o)) continue;
+        const uint32_t token = o->GetTransform().WatchToken();
+        Watched& w = m_watched[token];
+        w.users -= std::min(w.users, count);
+        if (w.users == 0) {
+            o->GetTransform().SetWatcher(nullptr, 0);
+            Forget(token);
+        }
+    }
+}
+
+void PhysicsWorld::Forget(uint32_t token) {
+    Watched& w = m_watched[token];
+    w.object = nullptr;
+    w.colliders.clear();
+    w.users = 0;
+    m_freeWatched.push_back(token);
+}
+
+void PhysicsWorld::TransformMoved(uint32_t token) {
+    Watched& w = m_watched[token];
+    if (w.moved) return;
+    w.moved = true;
+    m_moved.push_back(token);
+}
+
+void PhysicsWorld::TransformReparented(uint32_t token, SceneObject* oldParent) {
+    SceneObject& object = *m_watched[token].object;
+    const uint32_t users = m_watched[token].users;
+    // The new chain first, so that parents shared by both chains stay watched throughout.
+    AddUsers(object.Parent(), users);
+    RemoveUsers(oldParent, users);
+    TransformMoved(token);
+}
+
+void PhysicsWorld::TransformDestroyed(uint32_t token) {
+    // Colliders leave before their objects are freed, so this finds no collider left to forget.
+    Forget(token);
 }
 
 void PhysicsWorld::Refresh(uint32_t index) {
     Entry& e = m_entries[index];
     e.shape = ShapeOf(*e.collider);
-    const SceneObject& object = e.collider->GetObject();
-    m_watch[index] = Link::Of(object);
-    e.parents.clear();
-    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) e.parents.push_back(Link::Of(*o));
+    e.refreshedIn = m_syncs;
     m_grid.Update(index, e.shape.bounds);
 }
 
+void PhysicsWorld::RefreshBelow(const SceneObject& object) {
+    if (!Watches(object)) return;
+    const Watched& w = m_watched[object.GetTransform().WatchToken()];
+    for (const Collider2D* c : w.colliders)
+        if (m_entries[c->m_worldIndex].refreshedIn != m_syncs) Refresh(c->m_worldIndex);
+    if (w.users == w.colliders.size()) return;  // nothing below carries a collider
+    for (size_t i = 0; i < object.ChildCount(); ++i) RefreshBelow(object.Child(i));
+}
+
 void PhysicsWorld::Sync() {
-    for (uint32_t index : m_dirtyShapes)
-        if (index < m_entries.size() && m_entries[index].collider &&
-            m_entries[index].collider->Kind() != Collider2D::ShapeKind::Tilemap)
-            Refresh(index);
-    m_dirtyShapes.clear();
-    // Queries in a row with nothing moved in between skip the placement check.
-    const uint64_t stamp = Transform::ChangeStamp();
-    if (m_everSynced && stamp == m_syncedStamp) return;
-    m_syncedStamp = stamp;
-    m_everSynced = true;
-    // Tilemap entries are never watched: they are read at query time.
-    // The objects lie all over the heap: fetching a few entries ahead hides most of the misses.
-    constexpr uint32_t k_ahead = 16;
-    const auto count = static_cast<uint32_t>(m_watch.size());
-    for (uint32_t i = 0; i < count; ++i) {
-        if (i + k_ahead < count)
-            if (const SceneObject* ahead = m_watch[i + k_ahead].object) __builtin_prefetch(&ahead->GetTransform());
-        const Link& w = m_watch[i];
-        if (!w.object) continue;
-        if (!w.Matches(*w.object) || (w.parent && !PlacementUnchanged(m_entries[i]))) Refresh(i);
+    for (uint32_t index : m_dirtyShapes) {
+        Entry& e = m_entries[index];
+        e.shapeDirty = false;
+        if (e.collider && e.collider->Kind() != Collider2D::ShapeKind::Tilemap) Refresh(index);
     }
+    m_dirtyShapes.clear();
+    if (m_moved.empty()) return;
+    // Each entry is refreshed once per sync, however many of its parents moved.
+    ++m_syncs;
+    for (uint32_t token : m_moved) {
+        Watched& w = m_watched[token];
+        w.moved = false;
+        if (w.object) RefreshBelow(*w.object);
+    }
+    m_moved.clear();
 }
 
 void PhysicsWorld::Candidates(const Bounds2D& bounds) {
@@ -261,8 +326,8 @@ void PhysicsWorld::OverlapCollider(const Collider2D& collider, std::vector<Colli
 
 CastHit2D PhysicsWorld::BoxCast(const Quad2D& box, Vector2 direction, float distance, LayerMask mask) {
     Sync();
-    const Bounds2D swept = Bounds2D::Union(Geometry2D::BoundsOf(box),
-                                           Geometry2D::BoundsOf(Geometry2D::Translated(box, direction * distance)));
+    const Bounds2D start = Geometry2D::BoundsOf(box);
+    const Bounds2D swept = Bounds2D::Union(start, Shifted(start, direction * distance));
     Candidates(swept);
     CastHit2D best;
     for (uint32_t index : m_candidates) {
@@ -359,8 +424,7 @@ SweepResult PhysicsWorld::TileCast(const TilemapCollider2D& tilemap, const Quad2
     for (int k = 0; k < pieces; ++k) {
         const float t0 = step * static_cast<float>(k);
         const float t1 = k + 1 == pieces ? distance : step * static_cast<float>(k + 1);
-        const Bounds2D swept = Bounds2D::Union(Geometry2D::BoundsOf(Geometry2D::Translated(box, direction * t0)),
-                                               Geometry2D::BoundsOf(Geometry2D::Translated(box, direction * t1)));
+        const Bounds2D swept = Bounds2D::Union(Shifted(start, direction * t0), Shifted(start, direction * t1));
         const Bounds2D local = Geometry2D::TransformBounds(inverse, swept);
         int32_t x0, x1, y0, y1;
         if (CellSpan(local.min.x - k_margin, local.max.x + k_margin, range.min.x, range.max.x, x0, x1) &&

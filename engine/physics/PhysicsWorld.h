@@ -3,14 +3,17 @@
 // and the collider components). It holds one entry per collider that is active and enabled, in
 // registration order, and answers every query in that order.
 //
-// Freshness: a query first refreshes the cached world shape and broad-phase cells of every box and
-// circle whose placement changed (the local values of its object and each parent, compared
-// exactly) or whose shape parameters changed. The placement check runs only when the transform
-// change stamp moved since the last query, so queries in a row with nothing moved in between cost
-// no more than their candidates. Tilemaps are never cached: they are answered from the grid
+// Freshness: the world watches the transform of every box and circle collider's object and of each
+// of its parents. A placement change of a watched transform (local position, rotation, scale or
+// parent) lists that object as moved, and a shape parameter change lists its entry; the next query
+// first refreshes the cached world shape and broad-phase cells of just the listed entries and of
+// the colliders below the listed objects. Joining refreshes an entry at once and leaving drops it,
+// so queries with nothing changed in between cost no more than their candidates, and one move
+// costs the colliders it carries. Tilemaps are never cached: they are answered from the grid
 // itself, cell by cell under each query.
 
 #include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -20,7 +23,6 @@
 
 namespace engine {
 
-class SceneObject;
 class TilemapCollider2D;
 
 // The shape a query tests against the colliders.
@@ -37,15 +39,18 @@ struct QueryShape {
     static QueryShape OfPoint(Vector2 p);
 };
 
-class PhysicsWorld {
+class PhysicsWorld final : private TransformWatcher {
 public:
     static PhysicsWorld& Instance();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
     size_t Count() const { return m_entries.size() - m_freeSlots; }
     // A collider in the world changed a shape parameter (size, offset, radius).
-    void ShapeChanged(const Collider2D& collider) { m_dirtyShapes.push_back(collider.m_worldIndex); }
+    void ShapeChanged(const Collider2D& collider);
 
     // Colliders overlapping `shape` on `mask`, in registration order; stops after the first when
     // `firstOnly`. `exclude` is skipped; triggers only when `includeTriggers`.
@@ -61,25 +66,27 @@ public:
     static bool Contains(const Collider2D& collider, Vector2 point);
 
 private:
-    // The local placement values a shape was computed from (z plays no part).
-    struct Link {
-        const SceneObject* object = nullptr;
-        float x = 0.0f, y = 0.0f, rotation = 0.0f, scaleX = 0.0f, scaleY = 0.0f;
-        const SceneObject* parent = nullptr;
-
-        static Link Of(const SceneObject& o);
-        bool Matches(const SceneObject& o) const;
-    };
     struct Entry {
         Collider2D* collider = nullptr;  // nullptr: a slot freed by a collider that left
-        std::vector<Link> parents;       // the chain above the collider's object
         QueryShape shape{};
+        uint64_t refreshedIn = 0;        // the sync that last refreshed it
+        bool shapeDirty = false;         // listed in m_dirtyShapes
+    };
+    // One per watched object: the object of a box or circle collider in the world, or a parent of
+    // one. Its token is its index.
+    struct Watched {
+        SceneObject* object = nullptr;       // nullptr: a free record
+        std::vector<Collider2D*> colliders;  // the box and circle colliders in the world on the object
+        uint32_t users = 0;                  // such colliders on the object and below it
+        // Listed in m_moved. A record freed while listed stays listed (and keeps this set) until
+        // the next sync, even if a new object takes it meanwhile: a spare refresh, never a stale one.
+        bool moved = false;
     };
 
     PhysicsWorld() = default;
     void Sync();
     void Refresh(uint32_t index);
-    bool PlacementUnchanged(const Entry& e) const;
+    void RefreshBelow(const SceneObject& object);
     void Compact();
     void Candidates(const Bounds2D& bounds);
     bool Eligible(const Collider2D& c, LayerMask mask, bool includeTriggers, const Collider2D* exclude) const;
@@ -88,17 +95,26 @@ private:
     static SweepResult TileCast(const TilemapCollider2D& tilemap, const Quad2D& box, Vector2 direction,
                                 float distance);
 
+    bool Watches(const SceneObject& object) const { return object.GetTransform().Watcher() == this; }
+    uint32_t Watch(SceneObject& object);
+    // Counts `count` more (fewer) colliders on `from` and on each of its parents.
+    void AddUsers(SceneObject* from, uint32_t count);
+    void RemoveUsers(SceneObject* from, uint32_t count);
+    void Forget(uint32_t token);
+    void TransformMoved(uint32_t token) override;
+    void TransformReparented(uint32_t token, SceneObject* oldParent) override;
+    void TransformDestroyed(uint32_t token) override;
+
     std::vector<Entry> m_entries;     // registration order
-    // One per entry, same index: the collider object's own link, kept apart and small because the
-    // placement check reads all of them before each query. Empty for tilemaps and freed slots.
-    std::vector<Link> m_watch;
     std::vector<uint32_t> m_tilemaps; // entry indices of the tilemap colliders, ascending
     size_t m_freeSlots = 0;
     BroadPhaseGrid m_grid;
     std::vector<uint32_t> m_candidates;
     std::vector<uint32_t> m_dirtyShapes;  // entries whose shape parameters changed
-    uint64_t m_syncedStamp = 0;
-    bool m_everSynced = false;
+    std::vector<Watched> m_watched;
+    std::vector<uint32_t> m_freeWatched;
+    std::vector<uint32_t> m_moved;        // tokens of the objects moved since the last sync
+    uint64_t m_syncs = 0;
 };
 
 }  // namespace engine
