@@ -28,6 +28,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -145,6 +146,8 @@ private:
         SDL_Texture* white = nullptr;
         SDL_Texture* grey = nullptr;
         bool failed = false;
+        // Whether a source rectangle (x, y, w, h) has no transparent texel, once asked.
+        std::map<std::array<int, 4>, bool> opaque;
     };
     struct ChunkEntry {
         SDL_Texture* texture = nullptr;
@@ -183,9 +186,12 @@ private:
         int flip = 0;  // SDL_RendererFlip bits
     };
     bool PlanCopy(SDL_Texture* texture, const SDL_Vertex* const corners[4], Vector2Int screen, CopyPlan& plan);
-    void DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color);
+    // `entry`, when known, lets a large opaque copy skip blending.
+    void DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color, TextureEntry* entry = nullptr);
+    static bool Opaque(TextureEntry& entry, const SDL_Rect& src);
     // Quads of the frame's layout (a, b, c, a, c, d) and any other triangles, recoloured if asked.
-    void DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour);
+    void DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour,
+                      TextureEntry* entry = nullptr);
     void DrawTriangles(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour);
     void DrawGeometry(const FrameList& frame, const DrawCommand& cmd);
     void DrawChunk(FrameList& frame, const DrawCommand& cmd);
@@ -446,10 +452,39 @@ bool SdlBackend::PlanCopy(SDL_Texture* texture, const SDL_Vertex* const q[4], Ve
     return true;
 }
 
-void SdlBackend::DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color) {
+bool SdlBackend::Opaque(TextureEntry& entry, const SDL_Rect& src) {
+    const std::array<int, 4> key{src.x, src.y, src.w, src.h};
+    if (const auto it = entry.opaque.find(key); it != entry.opaque.end()) return it->second;
+    const SDL_Surface* px = entry.pixels.get();
+    bool opaque = src.x >= 0 && src.y >= 0 && src.x + src.w <= px->w && src.y + src.h <= px->h;
+    for (int y = src.y; opaque && y < src.y + src.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(px->pixels) + y * px->pitch;
+        for (int x = src.x; opaque && x < src.x + src.w; ++x) opaque = row[x * 4 + 3] == 255;
+    }
+    entry.opaque.emplace(key, opaque);
+    return opaque;
+}
+
+void SdlBackend::DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color, TextureEntry* entry) {
     if (plan.xCount == 0 || plan.yCount == 0) return;
+    // Blending costs most of a large copy (a stretched background); an opaque one needs none.
+    constexpr int k_largeCopy = 64 * 64;
+    bool unblended = false;
+    if (entry && color.a == 255) {
+        const int w = plan.x[plan.xCount - 1].dst + plan.x[plan.xCount - 1].dstLength - plan.x[0].dst;
+        const int h = plan.y[plan.yCount - 1].dst + plan.y[plan.yCount - 1].dstLength - plan.y[0].dst;
+        if (w * h >= k_largeCopy) {
+            const int x0 = std::min(plan.x[0].src, plan.x[plan.xCount - 1].src);
+            const int y0 = std::min(plan.y[0].src, plan.y[plan.yCount - 1].src);
+            int x1 = x0, y1 = y0;
+            for (int i = 0; i < plan.xCount; ++i) x1 = std::max(x1, plan.x[i].src + plan.x[i].srcLength);
+            for (int i = 0; i < plan.yCount; ++i) y1 = std::max(y1, plan.y[i].src + plan.y[i].srcLength);
+            unblended = Opaque(*entry, {x0, y0, x1 - x0, y1 - y0});
+        }
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     for (int y = 0; y < plan.yCount; ++y) {
         for (int x = 0; x < plan.xCount; ++x) {
             const SDL_Rect src{plan.x[x].src, plan.y[y].src, plan.x[x].srcLength, plan.y[y].srcLength};
@@ -459,11 +494,13 @@ void SdlBackend::DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color 
             else SDL_RenderCopyEx(m_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(plan.flip));
         }
     }
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void SdlBackend::DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour) {
+void SdlBackend::DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour,
+                              TextureEntry* entry) {
     const Vector2Int screen = OutputSize();
     const SDL_Vertex* v = m_vertices.data();
     m_run.clear();
@@ -483,7 +520,7 @@ void SdlBackend::DrawTextured(SDL_Texture* texture, const int* indices, int coun
         CopyPlan plan;
         if (oneColour && PlanCopy(texture, corners, screen, plan)) {
             flush();  // the triangles gathered so far lie under it
-            DrawCopy(texture, plan, recolour ? recolour(corners[0]->color) : corners[0]->color);
+            DrawCopy(texture, plan, recolour ? recolour(corners[0]->color) : corners[0]->color, entry);
             continue;
         }
         m_run.insert(m_run.end(), i, i + 6);
@@ -518,7 +555,7 @@ void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
     }
     const MaterialEffect& fx = cmd.effect;
     auto pass = [&](Variant variant, const Recolour& recolour) {
-        if (SDL_Texture* t = Get(cmd.texture, variant)) DrawTextured(t, indices, count, recolour);
+        if (SDL_Texture* t = Get(cmd.texture, variant)) DrawTextured(t, indices, count, recolour, Entry(cmd.texture));
     };
     if (fx.None()) {
         pass(Variant::Base, Recolour{});
