@@ -59,8 +59,9 @@ Color32 Burn(Color32 c, float burnt) {
     return {k(c.r, 0.62f), k(c.g, 0.7f), k(c.b, 0.74f), c.a};
 }
 
-// The first pixel whose centre lies at or after x: a quad from a to b covers pixels [P(a), P(b)).
-int FirstPixel(float x) { return static_cast<int>(std::ceil(x - 0.5f)); }
+// The first pixel whose centre lies after x: a quad from a to b covers the pixels whose centres lie
+// in (a, b], as SDL's triangles do, which is [P(a), P(b)).
+int FirstPixel(float x) { return static_cast<int>(std::floor(x - 0.5f)) + 1; }
 
 // One piece of a copy along one axis: texels [src, src + srcLength) onto pixels [dst, dst + dstLength).
 struct Span {
