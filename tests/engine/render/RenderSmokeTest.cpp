@@ -172,5 +172,27 @@ TEST_F(RenderFixture, NullRendererKeepsTheDrawListAndHasNoPixels) {
     EXPECT_FALSE(engine::Renderer::SaveScreenshot(::testing::TempDir() + "/never.png"));
 }
 
+// The null renderer builds its list only when it is read: what it reads is what the last frame
+// holds, and a renderer destroyed since that frame leaves nothing behind to read.
+TEST_F(RenderFixture, NullRendererBuildsTheListWhenItIsRead) {
+    engine::Renderer::InitNull();
+    MakeCamera();
+    auto& map = MakeTilemap("Walls");
+    map.SetTile({0, 0}, std::make_shared<engine::Tile>(SolidSprite(k_green, "wall")));
+    MakeSprite("Seen", {0.0f, 0.0f}, k_red);
+    EXPECT_EQ(engine::Renderer::LastFrame().commands.size(), 0u);  // nothing rendered yet
+    engine.Step();
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 2);
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkDraws, 1);
+
+    map.GetObject().Destroy();
+    engine.Step();
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 1);
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkDraws, 0);
+    for (const engine::DrawCommand& c : engine::Renderer::LastFrame().commands) EXPECT_EQ(c.tilemap, nullptr);
+}
+
 }  // namespace
 }  // namespace rendertest
