@@ -214,18 +214,21 @@ bool ParticleSystem::OutOfSight() const {
            max.y + k_sightMargin < view->min.y || min.y - k_sightMargin > view->max.y;
 }
 
-void ParticleSystem::KeepPlacement() {
-    m_sleepPlacement.clear();
+bool ParticleSystem::KeepPlacement() {
+    m_sleepDepth = 0;
     for (const SceneObject* o = &GetObject(); o; o = o->Parent()) {
+        if (m_sleepDepth == k_placementDepth) return false;
         const Transform& t = o->GetTransform();
-        m_sleepPlacement.push_back({o, t.LocalPosition(), t.LocalScale(), t.LocalRotation()});
+        m_sleepPlacement[static_cast<size_t>(m_sleepDepth++)] = {o, t.LocalPosition(), t.LocalScale(), t.LocalRotation()};
     }
+    return true;
 }
 
 bool ParticleSystem::PlacementKept() const {
     auto same = [](Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
     const SceneObject* o = &GetObject();
-    for (const Placement& kept : m_sleepPlacement) {
+    for (int i = 0; i < m_sleepDepth; ++i) {
+        const Placement& kept = m_sleepPlacement[static_cast<size_t>(i)];
         if (o != kept.object) return false;
         const Transform& t = o->GetTransform();
         if (!same(t.LocalPosition(), kept.position) || t.LocalRotation() != kept.rotation || !same(t.LocalScale(), kept.scale))
@@ -259,16 +262,15 @@ void ParticleSystem::OnFrame() {
     if (dt <= 0.0f) return;
     if (m_sleepSteps > 0) {
         // Asleep it can only keep counting frames of the same step in the same place.
-        if (dt == m_sleepStep && PlacementKept() && OutOfSight()) {
+        if (dt == m_sleepStep && OutOfSight() && PlacementKept()) {
             ++m_sleepSteps;
             return;
         }
         Wake();
-    } else if (MaySleep() && OutOfSight()) {
+    } else if (MaySleep() && OutOfSight() && KeepPlacement()) {
         m_sleepSteps = 1;
         m_sleepStep = dt;
         m_sleepPose = CurrentPose();
-        KeepPlacement();
         Reach(m_sleepMin, m_sleepMax);
         return;
     }

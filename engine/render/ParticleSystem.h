@@ -23,6 +23,7 @@
 #include "engine/render/RendererComponent.h"
 #include "engine/render/Sprite.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -122,7 +123,8 @@ private:
         Vector3 position, scale;
         float rotation = 0.0f;
     };
-    void KeepPlacement();
+    static constexpr int k_placementDepth = 4;  // deeper objects do not sleep
+    bool KeepPlacement();
     bool PlacementKept() const;
     // The box (2D) that the living and future particles can reach before they die.
     void Reach(Vector2& min, Vector2& max) const;
@@ -148,7 +150,8 @@ private:
     float m_sleepStep = 0.0f;
     Pose m_sleepPose;
     Vector2 m_sleepMin, m_sleepMax;
-    std::vector<Placement> m_sleepPlacement;
+    std::array<Placement, k_placementDepth> m_sleepPlacement{};
+    int m_sleepDepth = 0;
 };
 
 }  // namespace engine
