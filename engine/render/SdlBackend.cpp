@@ -45,6 +45,10 @@ namespace {
 
 constexpr const char* k_fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int k_textCacheFrames = 120;
+constexpr int k_maxCellPixels = 64;
+// A chunk texture not drawn for this many frames is let go (rebuilt if it comes back into view),
+// so a long walk through a large map does not keep every chunk it passed.
+constexpr int k_chunkCacheFrames = 600;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -154,6 +158,7 @@ private:
         SDL_Texture* texture = nullptr;
         int side = 0;  // pixels
         uint64_t version = 0;
+        int64_t lastUsed = 0;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -295,6 +300,14 @@ void SdlBackend::PruneTextures() {
         if (it->second.owner.expired()) {
             FreeEntry(it->second);
             it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_chunks.begin(); it != m_chunks.end();) {
+        if (m_frame - it->second.lastUsed > k_chunkCacheFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_chunks.erase(it);
         } else {
             ++it;
         }
@@ -583,7 +596,7 @@ void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
 
 // The chunk's density is the screen's when that is a whole number of pixels per cell (the chunk is
 // then copied without scaling, the cheapest way to draw it); otherwise, as while a camera zooms, the
-// finest of its sprites', within reason.
+// finest of its sprites'. Never above k_maxCellPixels, which bounds a chunk texture to 4 MB.
 int SdlBackend::ChunkCellPixels(const FrameList& frame, const DrawCommand& cmd) {
     const DrawVertex& bl = frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex])];
     const DrawVertex& br = frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex + 1])];
@@ -594,12 +607,12 @@ int SdlBackend::ChunkCellPixels(const FrameList& frame, const DrawCommand& cmd) 
         const float rows = (bl.v - tl.v) * static_cast<float>(Tilemap::k_chunkSize);
         const long whole = std::lround(screen);
         if (rows > 0.0f && std::fabs(screen - static_cast<float>(whole)) < 1e-3f &&
-            std::fabs(std::fabs(bl.y - tl.y) / rows - screen) < 1e-3f && whole >= 8 && whole <= 128)
+            std::fabs(std::fabs(bl.y - tl.y) / rows - screen) < 1e-3f && whole >= 8 && whole <= k_maxCellPixels)
             return static_cast<int>(whole);
     }
     float ppu = 32.0f;
     cmd.tilemap->ForEachCachedCell(cmd.chunk, [&](Vector2Int, const Tilemap::Cell& c) { ppu = std::max(ppu, c.sprite->PixelsPerUnit()); });
-    return static_cast<int>(std::min(ppu, 64.0f));
+    return static_cast<int>(std::min(ppu, static_cast<float>(k_maxCellPixels)));
 }
 
 bool SdlBackend::RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, int cellPixels, ChunkEntry& entry) {
@@ -660,6 +673,7 @@ void SdlBackend::DrawChunk(FrameList& frame, const DrawCommand& cmd) {
     if (!cmd.tilemap) return;
     const auto key = std::make_pair(cmd.ownerId, std::make_pair(cmd.chunk.x, cmd.chunk.y));
     ChunkEntry& entry = m_chunks[key];
+    entry.lastUsed = m_frame;
     bool ok = m_targets;
     if (ok) {
         const int cellPixels = ChunkCellPixels(frame, cmd);

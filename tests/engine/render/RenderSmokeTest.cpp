@@ -56,6 +56,25 @@ TEST_F(OffscreenTest, UnchangedTilesAreDrawnFromTheirCachedChunk) {
     EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 1);
 }
 
+// A chunk out of view long enough lets its texture go and is rebuilt when it comes back; one in
+// view all along is never rebuilt.
+TEST_F(OffscreenTest, ChunksLongOutOfViewAreLetGoAndRebuiltOnReturn) {
+    auto& map = MakeTilemap("Walls");
+    auto tile = std::make_shared<engine::Tile>(SolidSprite(k_green, "wall"));
+    map.SetTile({0, 0}, tile);
+    map.SetTile({-40, 0}, tile);
+    engine::Transform& camera = engine::Camera::Main()->GetTransform();
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 1);
+    camera.SetPosition({-40.0f, 0.0f, -10.0f});
+    for (int i = 0; i < 1000; ++i) engine::Renderer::RenderFrame();
+    EXPECT_TRUE(Near(PixelAt({-39.5f, 0.5f}), k_green));
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 0);  // the chunk there stayed
+    camera.SetPosition({0.0f, 0.0f, -10.0f});
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_green));
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 1);  // the chunk here came back
+}
+
 TEST_F(OffscreenTest, CellTransformMovesTheTileAndRestoringItPutsItBack) {
     auto& map = MakeTilemap("Walls");
     map.SetTile({-2, -1}, std::make_shared<engine::Tile>(SolidSprite(k_green, "wall")));
