@@ -7,7 +7,10 @@
 //   TileFrame/TileChange: before each frame one block in view breaks or comes back, repainted as
 //     a break repaints it (one wall cell, two front-face cells, four shadow cells), so the chunks
 //     under it are rebuilt in that frame.
+//   TileFrame/Level_1: the shipped first level at 1280 x 720 during the scripted dig of the
+//     end-to-end test, every frame drawn offscreen as a screenshot draws it (game, interface and all).
 
+#include "bench/HeadlessLevel.h"
 #include "src/core/GameRegistration.h"
 #include "src/world/EnvironmentLayer.h"
 #include "src/world/TileListSO.h"
@@ -188,5 +191,16 @@ void BM_TileFrame_TileChange(benchmark::State& state) {
     ReportChunks(state);
 }
 BENCHMARK(BM_TileFrame_TileChange)->Name("TileFrame/TileChange")->Unit(benchmark::kMillisecond);
+
+void BM_TileFrame_Level1(benchmark::State& state) {
+    bench::HeadlessLevel level(ORVANE_ASSET_DIR, true, bench::k_digScript);
+    // Into the dig, undrawn, as a screenshot run gets there.
+    level.SetDrawing(false);
+    for (int i = 0; i < 600; ++i) level.Step();
+    level.SetDrawing(true);
+    for (auto _ : state) level.Step();
+    ReportChunks(state);
+}
+BENCHMARK(BM_TileFrame_Level1)->Name("TileFrame/Level_1")->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,7 +110,7 @@ public:
             if (m_engine->QuitRequested()) break;
         }
         if (!m_options.screenshot.empty()) {
-            if (m_drawOnlyLastFrame) Renderer::RenderFrame();
+            // Saving draws the frame itself, so the last frame is drawn once.
             if (!Renderer::SaveScreenshot(m_options.screenshot)) return 1;
             Log::Info("Screenshot written to {}", m_options.screenshot);
         }

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,10 @@
 namespace engine {
 
 namespace {
+// How far outside the view a sleeping system wakes, so that the camera's own moves in the rest of
+// the frame rarely meet one still asleep (drawing it would wake it anyway).
+constexpr float k_sightMargin = 2.0f;
+
 uint64_t NextSeed() {
     static uint64_t seed = 0x9E3779B97F4A7C15ull;
     seed += 0x9E3779B97F4A7C15ull;
@@ -82,6 +87,7 @@ float ParticleSystem::Draw01() {
 }
 
 void ParticleSystem::Play() {
+    Wake();
     m_playing = true;
     m_emitting = true;
     m_cycleTime = 0.0f;
@@ -91,12 +97,14 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+    Wake();
     m_emitting = false;
     if (clear) m_particles.clear();
     m_playing = !m_particles.empty();
 }
 
 void ParticleSystem::Clear() {
+    Wake();
     m_particles.clear();
     if (!m_emitting) m_playing = false;
 }
@@ -105,17 +113,30 @@ Vector2 ParticleSystem::ToWorld(Vector2 p) const {
     return SimulationSpace == ParticleSpace::Local ? GetTransform().TransformPoint(p) : p;
 }
 
-void ParticleSystem::Emit(int count) {
+int ParticleSystem::ParticleCount() const {
+    Wake();
+    return static_cast<int>(m_particles.size());
+}
+
+ParticleSystem::Pose ParticleSystem::CurrentPose() const {
     const Transform& t = GetTransform();
-    const float rotation = t.Rotation();
+    return {t.Position().XY(), t.Rotation()};
+}
+
+void ParticleSystem::Emit(int count) {
+    Wake();
+    EmitFrom(count, CurrentPose());
+}
+
+void ParticleSystem::EmitFrom(int count, const Pose& pose) {
     for (int i = 0; i < count && static_cast<int>(m_particles.size()) < MaxParticles; ++i) {
         Particle p;
-        const float angle = (rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
+        const float angle = (pose.rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
         const Vector2 dir{std::cos(angle), std::sin(angle)};
         const float r = ShapeRadius * std::sqrt(Draw01());
         const float a = Draw01() * 2.0f * k_pi;
         const Vector2 offset{std::cos(a) * r, std::sin(a) * r};
-        p.position = SimulationSpace == ParticleSpace::World ? t.Position().XY() + offset : offset;
+        p.position = SimulationSpace == ParticleSpace::World ? pose.position + offset : offset;
         p.velocity = dir * Draw(StartSpeed);
         p.lifetime = std::max(1e-3f, Draw(StartLifetime));
         p.size = Draw(StartSize);
@@ -125,6 +146,11 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    Wake();
+    Advance(dt, CurrentPose());
+}
+
+void ParticleSystem::Advance(float dt, const Pose& pose) {
     if (dt <= 0.0f) return;
     for (auto& p : m_particles) {
         p.age += dt;
@@ -137,16 +163,16 @@ void ParticleSystem::Simulate(float dt) {
         const float before = m_cycleTime;
         m_cycleTime += dt;
         for (const auto& b : Bursts)
-            if (b.time > before && b.time <= m_cycleTime) Emit(b.count);
+            if (b.time > before && b.time <= m_cycleTime) EmitFrom(b.count, pose);
         m_emitDebt += EmissionRate * dt;
         const int n = static_cast<int>(m_emitDebt);
         m_emitDebt -= static_cast<float>(n);
-        Emit(n);
+        EmitFrom(n, pose);
         if (m_cycleTime >= Duration) {
             if (Looping && Duration > 0.0f) {
                 m_cycleTime = std::fmod(m_cycleTime, Duration);
                 for (const auto& b : Bursts)
-                    if (b.time <= m_cycleTime) Emit(b.count);
+                    if (b.time <= m_cycleTime) EmitFrom(b.count, pose);
             } else {
                 m_emitting = false;
             }
@@ -155,13 +181,108 @@ void ParticleSystem::Simulate(float dt) {
     if (!m_emitting && m_particles.empty()) m_playing = false;
 }
 
-void ParticleSystem::OnFrame() { Simulate(UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+bool ParticleSystem::MaySleep() const {
+    return Looping && m_emitting && Duration > 0.0f && SimulationSpace == ParticleSpace::World;
+}
+
+void ParticleSystem::Reach(Vector2& min, Vector2& max) const {
+    const float life = StartLifetime.max;
+    const float fall = 0.5f * Gravity.Magnitude() * life * life;
+    const float half = std::max(std::fabs(StartSize.min), std::fabs(StartSize.max)) * std::max(1.0f, EndSizeMultiplier) * 0.5f;
+    const float reach = ShapeRadius + std::max(std::fabs(StartSpeed.min), std::fabs(StartSpeed.max)) * life + fall + half;
+    const Vector2 at = CurrentPose().position;
+    min = at - Vector2{reach, reach};
+    max = at + Vector2{reach, reach};
+    for (const auto& p : m_particles) {
+        const float r = p.velocity.Magnitude() * life + fall + half;
+        min = {std::min(min.x, p.position.x - r), std::min(min.y, p.position.y - r)};
+        max = {std::max(max.x, p.position.x + r), std::max(max.y, p.position.y + r)};
+    }
+}
+
+bool ParticleSystem::OutOfSight() const {
+    const std::optional<Bounds>& view = Renderer::MainViewThisFrame();
+    if (!view) return false;
+    Vector2 min, max;
+    if (m_sleepSteps > 0) {
+        min = m_sleepMin;
+        max = m_sleepMax;
+    } else {
+        Reach(min, max);
+    }
+    return max.x + k_sightMargin < view->min.x || min.x - k_sightMargin > view->max.x ||
+           max.y + k_sightMargin < view->min.y || min.y - k_sightMargin > view->max.y;
+}
+
+bool ParticleSystem::KeepPlacement() {
+    m_sleepDepth = 0;
+    for (const SceneObject* o = &GetObject(); o; o = o->Parent()) {
+        if (m_sleepDepth == k_placementDepth) return false;
+        const Transform& t = o->GetTransform();
+        m_sleepPlacement[static_cast<size_t>(m_sleepDepth++)] = {o, t.LocalPosition(), t.LocalScale(), t.LocalRotation()};
+    }
+    return true;
+}
+
+bool ParticleSystem::PlacementKept() const {
+    auto same = [](Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    const SceneObject* o = &GetObject();
+    for (int i = 0; i < m_sleepDepth; ++i) {
+        const Placement& kept = m_sleepPlacement[static_cast<size_t>(i)];
+        if (o != kept.object) return false;
+        const Transform& t = o->GetTransform();
+        if (!same(t.LocalPosition(), kept.position) || t.LocalRotation() != kept.rotation || !same(t.LocalScale(), kept.scale))
+            return false;
+        o = o->Parent();
+    }
+    return o == nullptr;
+}
+
+void ParticleSystem::Wake() {
+    if (m_sleepSteps == 0) return;
+    int steps = m_sleepSteps;
+    const float dt = m_sleepStep;
+    const Pose pose = m_sleepPose;
+    m_sleepSteps = 0;
+    // Whatever lives now, and whatever is emitted before the last `replay` steps, is dead by the
+    // end: that time only moves the cycle and the emission on.
+    const int replay = static_cast<int>(std::ceil(std::max(StartLifetime.max, 0.0f) / dt)) + 1;
+    if (steps > replay) {
+        const double skipped = static_cast<double>(steps - replay) * dt;
+        m_particles.clear();
+        m_cycleTime = static_cast<float>(std::fmod(m_cycleTime + skipped, static_cast<double>(Duration)));
+        m_emitDebt = static_cast<float>(std::fmod(m_emitDebt + EmissionRate * skipped, 1.0));
+        steps = replay;
+    }
+    for (int i = 0; i < steps; ++i) Advance(dt, pose);
+}
+
+void ParticleSystem::OnFrame() {
+    const float dt = UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    if (dt <= 0.0f) return;
+    if (m_sleepSteps > 0) {
+        // Asleep it can only keep counting frames of the same step in the same place.
+        if (dt == m_sleepStep && OutOfSight() && PlacementKept()) {
+            ++m_sleepSteps;
+            return;
+        }
+        Wake();
+    } else if (MaySleep() && OutOfSight() && KeepPlacement()) {
+        m_sleepSteps = 1;
+        m_sleepStep = dt;
+        m_sleepPose = CurrentPose();
+        Reach(m_sleepMin, m_sleepMax);
+        return;
+    }
+    Advance(dt, CurrentPose());
+}
 
 void ParticleSystem::OnRendererEnabled() {
     if (PlayOnAwake) Play();
 }
 
 void ParticleSystem::OnRendererDisabled() {
+    m_sleepSteps = 0;
     m_particles.clear();
     m_emitting = false;
     m_playing = false;
@@ -169,6 +290,11 @@ void ParticleSystem::OnRendererDisabled() {
 
 Bounds ParticleSystem::WorldBounds() const {
     const Vector3 pos = GetTransform().Position();
+    if (m_sleepSteps > 0) {
+        Bounds b = Bounds::FromPoint({m_sleepMin.x, m_sleepMin.y, pos.z});
+        b.Encapsulate({m_sleepMax.x, m_sleepMax.y, pos.z});
+        return b;
+    }
     Bounds b = Bounds::FromPoint(pos);
     for (const auto& p : m_particles) {
         const Vector2 w = ToWorld(p.position);
@@ -180,6 +306,7 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::BuildDraw(FrameBuilder& frame) const {
+    Wake();
     const auto texture = ParticleSprite ? ParticleSprite->GetTexture() : Texture::WhitePixel();
     const SpriteUv uv = ParticleSprite ? ParticleSprite->Uv() : SpriteUv{{0.0f, 1.0f}, {1.0f, 0.0f}};
     for (const auto& p : m_particles) {

@@ -10,12 +10,20 @@
 // Simulation runs on scaled time unless UseUnscaledTime. A system plays when it is enabled if
 // PlayOnAwake, and is stopped and cleared when disabled. Its random draws are its own, so effects
 // never change the game's random sequence.
+//
+// Out of sight: a looping, emitting world-space system whose particles cannot reach the main
+// camera's view sleeps: it only counts its frames, and catches up when anything looks at it (it
+// comes near the view, is drawn, counted, moved, played or stopped). Catching up simulates the
+// frames it slept, skipping those whose particles are all dead by now, so what appears is what
+// a system that never slept would show (with other random draws). While asleep its world bounds
+// are the box its particles can reach.
 
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/render/Sprite.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -73,9 +81,10 @@ public:
     void Play();
     void Stop(bool clear = false);
     void Clear();
-    bool IsPlaying() const { return m_playing; }
+    bool IsPlaying() const { return m_playing; }    // a sleeping system plays and emits
     bool IsEmitting() const { return m_emitting; }
-    int ParticleCount() const { return static_cast<int>(m_particles.size()); }
+    bool IsAsleep() const { return m_sleepSteps > 0; }
+    int ParticleCount() const;
     // Emits `count` particles now, playing or not.
     void Emit(int count);
     // Advances by `deltaTime` seconds (the frame step calls it with the mode's frame time).
@@ -97,6 +106,33 @@ private:
         float lifetime = 1.0f;
         float size = 0.1f;
     };
+    // Where the emitter stands when it emits.
+    struct Pose {
+        Vector2 position;
+        float rotation = 0.0f;
+        bool operator==(const Pose&) const = default;
+    };
+    Pose CurrentPose() const;
+    void EmitFrom(int count, const Pose& pose);
+    void Advance(float deltaTime, const Pose& pose);
+    bool MaySleep() const;
+    // The local placements of the object and its parents when it fell asleep: comparing them is
+    // far cheaper than recomputing the world pose every frame.
+    struct Placement {
+        const SceneObject* object = nullptr;
+        Vector3 position, scale;
+        float rotation = 0.0f;
+    };
+    static constexpr int k_placementDepth = 4;  // deeper objects do not sleep
+    bool KeepPlacement();
+    bool PlacementKept() const;
+    // The box (2D) that the living and future particles can reach before they die.
+    void Reach(Vector2& min, Vector2& max) const;
+    bool OutOfSight() const;
+    // Simulates the frames slept; a no-op when awake.
+    void Wake();
+    void Wake() const { const_cast<ParticleSystem*>(this)->Wake(); }
+
     // Particles draw from their own generator, not the game's: how many effects play must never
     // change what a seeded run of the game draws.
     float Draw01();
@@ -109,6 +145,13 @@ private:
     float m_cycleTime = 0.0f;
     float m_emitDebt = 0.0f;
     uint64_t m_rng;
+    // Asleep: the frames slept, their common step, and the pose and reach they slept with.
+    int m_sleepSteps = 0;
+    float m_sleepStep = 0.0f;
+    Pose m_sleepPose;
+    Vector2 m_sleepMin, m_sleepMax;
+    std::array<Placement, k_placementDepth> m_sleepPlacement{};
+    int m_sleepDepth = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RendererComponent.h"
@@ -31,6 +32,11 @@ struct State {
     std::vector<RendererComponent*> renderers;
     std::vector<const ScreenOverlay*> overlays;  // in the order added, drawn last
     FrameList lastFrame;
+    // A backend that draws nothing leaves the list unbuilt until something asks for it: most
+    // headless frames are never read, and building them is most of a headless frame's cost.
+    bool lastFrameStale = false;
+    int64_t viewFrame = -1;  // the frame count of `view`
+    std::optional<Bounds> view;
     std::vector<SortItem> items;  // the visible renderers of the frame being built, kept for its capacity
 };
 
@@ -129,6 +135,9 @@ void Renderer::Shutdown() {
     s.backend.reset();
     s.mode = RenderMode::None;
     s.lastFrame.Clear();
+    s.lastFrameStale = false;
+    s.viewFrame = -1;
+    s.view.reset();
 }
 
 RenderMode Renderer::Mode() { return S().mode; }
@@ -147,8 +156,12 @@ void Renderer::SetScreenSize(int width, int height) {
 
 void Renderer::RenderFrame() {
     State& s = S();
+    if (!s.backend || !s.backend->DrawsPixels()) {
+        s.lastFrameStale = true;
+        return;
+    }
     BuildFrame(s.lastFrame);
-    if (!s.backend) return;
+    s.lastFrameStale = false;
     s.backend->Execute(s.lastFrame);
     if (s.mode == RenderMode::Window) s.backend->Present();
 }
@@ -159,8 +172,11 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         Log::Error("cannot save screenshot '{}': the renderer is not initialised", path);
         return false;
     }
-    BuildFrame(s.lastFrame);
-    s.backend->Execute(s.lastFrame);
+    if (s.backend->DrawsPixels()) {
+        BuildFrame(s.lastFrame);
+        s.lastFrameStale = false;
+        s.backend->Execute(s.lastFrame);
+    }
     return s.backend->SaveScreenshot(path);
 }
 
@@ -172,7 +188,25 @@ Color32 Renderer::ReadPixel(int x, int y) {
     return s.backend->ReadPixel(x, size.y - 1 - y);
 }
 
-const FrameList& Renderer::LastFrame() { return S().lastFrame; }
+const std::optional<Bounds>& Renderer::MainViewThisFrame() {
+    State& s = S();
+    const int64_t frame = Time::FrameCount();
+    if (s.viewFrame != frame) {
+        s.viewFrame = frame;
+        const Camera* camera = Camera::Main();
+        s.view = camera ? std::optional<Bounds>(camera->ViewBounds()) : std::nullopt;
+    }
+    return s.view;
+}
+
+const FrameList& Renderer::LastFrame() {
+    State& s = S();
+    if (s.lastFrameStale) {
+        BuildFrame(s.lastFrame);
+        s.lastFrameStale = false;
+    }
+    return s.lastFrame;
+}
 
 void Renderer::Register(RendererComponent* renderer) {
     auto& list = S().renderers;

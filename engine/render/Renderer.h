@@ -7,7 +7,8 @@
 //                             tests without any display
 // The application's Render stage hook calls RenderFrame() once per engine frame: it builds the draw
 // list from the main camera and, in the SDL modes, draws it (and presents it in window mode); in the
-// null mode it only builds the list, which tests can read.
+// null mode the list is built only when LastFrame asks for it, from the state at that moment (which
+// after a frame step is the state the frame would have drawn).
 //
 // Pixel reads use the cameras' screen space: origin at the bottom-left corner, y up.
 
@@ -15,7 +16,10 @@
 #include "engine/render/Color.h"
 #include "engine/render/RenderFrame.h"
 
+#include "engine/render/Bounds.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -65,9 +69,14 @@ public:
     // std::out_of_range outside the screen.
     static Color32 ReadPixel(int x, int y);
 
-    // The draw list of the last RenderFrame, with its statistics.
+    // The draw list of the last RenderFrame, with its statistics (in the null mode, built on this
+    // call from the current state).
     static const FrameList& LastFrame();
     static const FrameStats& LastFrameStats() { return LastFrame().stats; }
+
+    // The main camera's view box as it stands when first asked in a frame (computed once per
+    // frame), for components that skip work nobody can see; nullopt without a main camera.
+    static const std::optional<Bounds>& MainViewThisFrame();
 
     // Renderer components join and leave the frame here (their enable and disable callbacks).
     static void Register(RendererComponent* renderer);

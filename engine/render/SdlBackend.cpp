@@ -7,6 +7,12 @@
 //
 // Tilemap chunks are drawn once into target textures and reused until their version changes.
 //
+// Unrotated quads of one colour that sample whole texels (chunks, sprites, particles, panels) are
+// drawn as texture copies: SDL's triangle rasteriser costs many times a copy per pixel, which
+// matters most to the software renderer. A copy is cut at the screen's edges on texel boundaries
+// (a partly visible texel is stretched alone over its visible pixels), so that SDL never has to
+// clip it and round a texel away. Everything else is drawn as triangles.
+//
 // SDL's software rasteriser overflows its fixed-point texel arithmetic when a quad covers a large
 // area of the screen while sampling far from the texture's origin (a small atlas cell stretched over
 // a whole level): it then samples the wrong texels or reads outside the texture. Such quads are cut
@@ -22,6 +28,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -38,6 +45,10 @@ namespace {
 
 constexpr const char* k_fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int k_textCacheFrames = 120;
+constexpr int k_maxCellPixels = 64;
+// A chunk texture not drawn for this many frames is let go (rebuilt if it comes back into view),
+// so a long walk through a large map does not keep every chunk it passed.
+constexpr int k_chunkCacheFrames = 600;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -50,6 +61,44 @@ SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
 Color32 Burn(Color32 c, float burnt) {
     auto k = [&](uint8_t v, float f) { return static_cast<uint8_t>(std::lround(v * (1.0f - f * burnt))); };
     return {k(c.r, 0.62f), k(c.g, 0.7f), k(c.b, 0.74f), c.a};
+}
+
+// The first pixel whose centre lies after x: a quad from a to b covers the pixels whose centres lie
+// in (a, b], as SDL's triangles do, which is [P(a), P(b)).
+int FirstPixel(float x) { return static_cast<int>(std::floor(x - 0.5f)) + 1; }
+
+// One piece of a copy along one axis: texels [src, src + srcLength) onto pixels [dst, dst + dstLength).
+struct Span {
+    int src = 0, srcLength = 0, dst = 0, dstLength = 0;
+};
+
+// The pieces of a quad side from a to b (pixels, a < b) showing `count` texels from `first` (the
+// last one at a when flipped), cut to the screen's [0, screen): the partly visible texel at each end
+// alone, and the whole texels between. Returns how many pieces (0 when nothing shows).
+int CutAxis(float a, float b, int first, int count, int screen, bool flip, Span out[3]) {
+    const int p0 = std::max(0, FirstPixel(a)), p1 = std::min(screen, FirstPixel(b));
+    if (p1 <= p0 || count <= 0) return 0;
+    const float step = (b - a) / static_cast<float>(count);
+    auto at = [&](int k) { return FirstPixel(a + step * static_cast<float>(k)); };  // first pixel of texel k
+    auto texelOf = [&](int pixel) {
+        return std::clamp(static_cast<int>(std::floor((static_cast<float>(pixel) + 0.5f - a) / step)), 0, count - 1);
+    };
+    auto source = [&](int k0, int k1) { return first + (flip ? count - k1 : k0); };
+    const int kFirst = texelOf(p0), kLast = texelOf(p1 - 1);
+    if (kFirst == kLast) {
+        out[0] = {source(kFirst, kFirst + 1), 1, p0, p1 - p0};
+        return 1;
+    }
+    int n = 0, from = kFirst, to = kLast + 1;
+    if (at(kFirst) < p0) {
+        out[n++] = {source(kFirst, kFirst + 1), 1, p0, at(kFirst + 1) - p0};
+        from = kFirst + 1;
+    }
+    const bool cutEnd = at(kLast + 1) > p1;
+    if (cutEnd) to = kLast;
+    if (to > from) out[n++] = {source(from, to), to - from, at(from), at(to) - at(from)};
+    if (cutEnd) out[n++] = {source(kLast, kLast + 1), 1, at(kLast), p1 - at(kLast)};
+    return n;
 }
 
 class SdlBackend final : public RenderBackend {
@@ -102,10 +151,14 @@ private:
         SDL_Texture* white = nullptr;
         SDL_Texture* grey = nullptr;
         bool failed = false;
+        // Whether a source rectangle (x, y, w, h) has no transparent texel, once asked.
+        std::map<std::array<int, 4>, bool> opaque;
     };
     struct ChunkEntry {
         SDL_Texture* texture = nullptr;
+        int side = 0;  // pixels
         uint64_t version = 0;
+        int64_t lastUsed = 0;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -130,9 +183,26 @@ private:
         int indexCount;
     };
     Geometry Tame(SDL_Texture* texture, const int* indices, int count);
+    using Recolour = std::function<SDL_Color(SDL_Color)>;
+    // The copies that draw the quad (corners bottom-left, bottom-right, top-right, top-left) onto a
+    // target of `screen` pixels; false when it is rotated or does not sample whole texels.
+    struct CopyPlan {
+        Span x[3], y[3];
+        int xCount = 0, yCount = 0;
+        int flip = 0;  // SDL_RendererFlip bits
+    };
+    bool PlanCopy(SDL_Texture* texture, const SDL_Vertex* const corners[4], Vector2Int screen, CopyPlan& plan);
+    // `entry`, when known, lets a large opaque copy skip blending.
+    void DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color, TextureEntry* entry = nullptr);
+    static bool Opaque(TextureEntry& entry, const SDL_Rect& src);
+    // Quads of the frame's layout (a, b, c, a, c, d) and any other triangles, recoloured if asked.
+    void DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour,
+                      TextureEntry* entry = nullptr);
+    void DrawTriangles(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour);
     void DrawGeometry(const FrameList& frame, const DrawCommand& cmd);
     void DrawChunk(FrameList& frame, const DrawCommand& cmd);
-    bool RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEntry& entry);
+    static int ChunkCellPixels(const FrameList& frame, const DrawCommand& cmd);
+    bool RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, int cellPixels, ChunkEntry& entry);
     void DrawText(const DrawCommand& cmd);
     TTF_Font* Font(int pixelSize);
     void PruneTextures();
@@ -148,6 +218,7 @@ private:
     std::vector<SDL_Vertex> m_scratch;
     std::vector<SDL_Vertex> m_pieces;
     std::vector<int> m_pieceIndices;
+    std::vector<int> m_run;
     std::unordered_map<uint64_t, TextureEntry> m_textures;
     std::map<std::pair<uint64_t, std::pair<int32_t, int32_t>>, ChunkEntry> m_chunks;
     std::map<std::pair<std::string, int>, TextEntry> m_texts;
@@ -229,6 +300,14 @@ void SdlBackend::PruneTextures() {
         if (it->second.owner.expired()) {
             FreeEntry(it->second);
             it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_chunks.begin(); it != m_chunks.end();) {
+        if (m_frame - it->second.lastUsed > k_chunkCacheFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_chunks.erase(it);
         } else {
             ++it;
         }
@@ -357,6 +436,129 @@ SdlBackend::Geometry SdlBackend::Tame(SDL_Texture* texture, const int* indices, 
     return {m_pieces.data(), static_cast<int>(m_pieces.size()), m_pieceIndices.data(), static_cast<int>(m_pieceIndices.size())};
 }
 
+bool SdlBackend::PlanCopy(SDL_Texture* texture, const SDL_Vertex* const q[4], Vector2Int screen, CopyPlan& plan) {
+    const SDL_Vertex &bl = *q[0], &br = *q[1], &tr = *q[2], &tl = *q[3];
+    constexpr float e = 1e-3f;
+    if (std::fabs(bl.position.y - br.position.y) > e || std::fabs(tl.position.y - tr.position.y) > e ||
+        std::fabs(bl.position.x - tl.position.x) > e || std::fabs(br.position.x - tr.position.x) > e)
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    auto texels = [](float a, float b, int size, int& first, int& count) {
+        const float t0 = std::min(a, b) * static_cast<float>(size), t1 = std::max(a, b) * static_cast<float>(size);
+        first = static_cast<int>(std::lround(t0));
+        count = static_cast<int>(std::lround(t1)) - first;
+        return count > 0 && std::fabs(t0 - static_cast<float>(first)) < 0.01f &&
+               std::fabs(t1 - static_cast<float>(first + count)) < 0.01f && first >= 0 && first + count <= size;
+    };
+    int ux = 0, nx = 0, vy = 0, ny = 0;
+    if (!texels(bl.tex_coord.x, br.tex_coord.x, tw, ux, nx) || !texels(bl.tex_coord.y, tl.tex_coord.y, th, vy, ny)) return false;
+    const float left = std::min(bl.position.x, br.position.x), right = std::max(bl.position.x, br.position.x);
+    const float top = std::min(bl.position.y, tl.position.y), bottom = std::max(bl.position.y, tl.position.y);
+    plan = {};
+    if (right - left < e || bottom - top < e) return true;  // covers no pixel centre
+    // Mirrored when the texture runs against the screen; texture rows run down like the screen's.
+    const bool flipX = (br.position.x - bl.position.x) * (br.tex_coord.x - bl.tex_coord.x) < 0.0f;
+    const bool flipY = (tl.position.y - bl.position.y) * (tl.tex_coord.y - bl.tex_coord.y) < 0.0f;
+    plan.xCount = CutAxis(left, right, ux, nx, screen.x, flipX, plan.x);
+    plan.yCount = CutAxis(top, bottom, vy, ny, screen.y, flipY, plan.y);
+    plan.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    return true;
+}
+
+bool SdlBackend::Opaque(TextureEntry& entry, const SDL_Rect& src) {
+    const std::array<int, 4> key{src.x, src.y, src.w, src.h};
+    if (const auto it = entry.opaque.find(key); it != entry.opaque.end()) return it->second;
+    const SDL_Surface* px = entry.pixels.get();
+    bool opaque = src.x >= 0 && src.y >= 0 && src.x + src.w <= px->w && src.y + src.h <= px->h;
+    for (int y = src.y; opaque && y < src.y + src.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(px->pixels) + y * px->pitch;
+        for (int x = src.x; opaque && x < src.x + src.w; ++x) opaque = row[x * 4 + 3] == 255;
+    }
+    entry.opaque.emplace(key, opaque);
+    return opaque;
+}
+
+void SdlBackend::DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color, TextureEntry* entry) {
+    if (plan.xCount == 0 || plan.yCount == 0) return;
+    // Blending costs most of a large copy (a stretched background); an opaque one needs none.
+    constexpr int k_largeCopy = 64 * 64;
+    bool unblended = false;
+    if (entry && color.a == 255) {
+        const int w = plan.x[plan.xCount - 1].dst + plan.x[plan.xCount - 1].dstLength - plan.x[0].dst;
+        const int h = plan.y[plan.yCount - 1].dst + plan.y[plan.yCount - 1].dstLength - plan.y[0].dst;
+        if (w * h >= k_largeCopy) {
+            const int x0 = std::min(plan.x[0].src, plan.x[plan.xCount - 1].src);
+            const int y0 = std::min(plan.y[0].src, plan.y[plan.yCount - 1].src);
+            int x1 = x0, y1 = y0;
+            for (int i = 0; i < plan.xCount; ++i) x1 = std::max(x1, plan.x[i].src + plan.x[i].srcLength);
+            for (int i = 0; i < plan.yCount; ++i) y1 = std::max(y1, plan.y[i].src + plan.y[i].srcLength);
+            unblended = Opaque(*entry, {x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < plan.yCount; ++y) {
+        for (int x = 0; x < plan.xCount; ++x) {
+            const SDL_Rect src{plan.x[x].src, plan.y[y].src, plan.x[x].srcLength, plan.y[y].srcLength};
+            const SDL_Rect dst{plan.x[x].dst, plan.y[y].dst, plan.x[x].dstLength, plan.y[y].dstLength};
+            if (dst.w <= 0 || dst.h <= 0) continue;
+            if (plan.flip == 0) SDL_RenderCopy(m_renderer, texture, &src, &dst);
+            else SDL_RenderCopyEx(m_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(plan.flip));
+        }
+    }
+    if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlBackend::DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour,
+                              TextureEntry* entry) {
+    const Vector2Int screen = OutputSize();
+    const SDL_Vertex* v = m_vertices.data();
+    m_run.clear();
+    auto flush = [&] {
+        if (m_run.empty()) return;
+        DrawTriangles(texture, m_run.data(), static_cast<int>(m_run.size()), recolour);
+        m_run.clear();
+    };
+    int q = 0;
+    for (; q + 6 <= count; q += 6) {
+        const int* i = indices + q;
+        const SDL_Vertex* corners[4] = {&v[i[0]], &v[i[1]], &v[i[2]], &v[i[5]]};
+        const bool quad = i[3] == i[0] && i[4] == i[2];
+        const bool oneColour = quad && std::memcmp(&corners[0]->color, &corners[1]->color, sizeof(SDL_Color)) == 0 &&
+                               std::memcmp(&corners[0]->color, &corners[2]->color, sizeof(SDL_Color)) == 0 &&
+                               std::memcmp(&corners[0]->color, &corners[3]->color, sizeof(SDL_Color)) == 0;
+        CopyPlan plan;
+        if (oneColour && PlanCopy(texture, corners, screen, plan)) {
+            flush();  // the triangles gathered so far lie under it
+            DrawCopy(texture, plan, recolour ? recolour(corners[0]->color) : corners[0]->color, entry);
+            continue;
+        }
+        m_run.insert(m_run.end(), i, i + 6);
+    }
+    m_run.insert(m_run.end(), indices + q, indices + count);
+    flush();
+}
+
+void SdlBackend::DrawTriangles(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour) {
+    const Geometry g = Tame(texture, indices, count);
+    if (!recolour) {
+        SDL_RenderGeometry(m_renderer, texture, g.vertices, g.vertexCount, g.indices, g.indexCount);
+        return;
+    }
+    m_scratch.clear();
+    m_scratch.reserve(static_cast<size_t>(g.indexCount));
+    for (int i = 0; i < g.indexCount; ++i) {
+        SDL_Vertex v = g.vertices[g.indices[i]];
+        v.color = recolour(v.color);
+        m_scratch.push_back(v);
+    }
+    SDL_RenderGeometry(m_renderer, texture, m_scratch.data(), static_cast<int>(m_scratch.size()), nullptr, 0);
+}
+
 void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
     if (cmd.indexCount == 0) return;
     const int* indices = frame.indices.data() + cmd.firstIndex;
@@ -366,24 +568,9 @@ void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
         return;
     }
     const MaterialEffect& fx = cmd.effect;
-    auto pass = [&](Variant variant, auto&& recolour) {
-        SDL_Texture* t = Get(cmd.texture, variant);
-        if (!t) return;
-        const Geometry g = Tame(t, indices, count);
-        if (!recolour) {
-            SDL_RenderGeometry(m_renderer, t, g.vertices, g.vertexCount, g.indices, g.indexCount);
-            return;
-        }
-        m_scratch.clear();
-        m_scratch.reserve(static_cast<size_t>(g.indexCount));
-        for (int i = 0; i < g.indexCount; ++i) {
-            SDL_Vertex v = g.vertices[g.indices[i]];
-            v.color = recolour(v.color);
-            m_scratch.push_back(v);
-        }
-        SDL_RenderGeometry(m_renderer, t, m_scratch.data(), static_cast<int>(m_scratch.size()), nullptr, 0);
+    auto pass = [&](Variant variant, const Recolour& recolour) {
+        if (SDL_Texture* t = Get(cmd.texture, variant)) DrawTextured(t, indices, count, recolour, Entry(cmd.texture));
     };
-    using Recolour = std::function<SDL_Color(SDL_Color)>;
     if (fx.None()) {
         pass(Variant::Base, Recolour{});
         return;
@@ -407,24 +594,37 @@ void SdlBackend::DrawGeometry(const FrameList& frame, const DrawCommand& cmd) {
              }));
 }
 
-bool SdlBackend::RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEntry& entry) {
-    // The chunk's density is the finest of its sprites', within reason; never coarse, since the
-    // software rasteriser can be a texel off at the screen's edges.
+// The chunk's density is the screen's when that is a whole number of pixels per cell (the chunk is
+// then copied without scaling, the cheapest way to draw it); otherwise, as while a camera zooms, the
+// finest of its sprites'. Never above k_maxCellPixels, which bounds a chunk texture to 4 MB.
+int SdlBackend::ChunkCellPixels(const FrameList& frame, const DrawCommand& cmd) {
+    const DrawVertex& bl = frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex])];
+    const DrawVertex& br = frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex + 1])];
+    const DrawVertex& tl = frame.vertices[static_cast<size_t>(frame.indices[cmd.firstIndex + 5])];
+    const float cells = (br.u - bl.u) * static_cast<float>(Tilemap::k_chunkSize);
+    if (cells > 0.0f && std::fabs(bl.y - br.y) < 1e-3f && std::fabs(bl.x - tl.x) < 1e-3f) {
+        const float screen = std::fabs(br.x - bl.x) / cells;
+        const float rows = (bl.v - tl.v) * static_cast<float>(Tilemap::k_chunkSize);
+        const long whole = std::lround(screen);
+        if (rows > 0.0f && std::fabs(screen - static_cast<float>(whole)) < 1e-3f &&
+            std::fabs(std::fabs(bl.y - tl.y) / rows - screen) < 1e-3f && whole >= 8 && whole <= k_maxCellPixels)
+            return static_cast<int>(whole);
+    }
     float ppu = 32.0f;
-    tilemap.ForEachCachedCell(chunk, [&](Vector2Int, const Tilemap::Cell& c) { ppu = std::max(ppu, c.sprite->PixelsPerUnit()); });
-    const int cellPixels = static_cast<int>(std::min(ppu, 64.0f));
+    cmd.tilemap->ForEachCachedCell(cmd.chunk, [&](Vector2Int, const Tilemap::Cell& c) { ppu = std::max(ppu, c.sprite->PixelsPerUnit()); });
+    return static_cast<int>(std::min(ppu, static_cast<float>(k_maxCellPixels)));
+}
+
+bool SdlBackend::RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, int cellPixels, ChunkEntry& entry) {
     const int side = cellPixels * Tilemap::k_chunkSize;
-    if (entry.texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-        if (w != side) {
-            SDL_DestroyTexture(entry.texture);
-            entry.texture = nullptr;
-        }
+    if (entry.texture && entry.side != side) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
     }
     if (!entry.texture) {
         entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side);
         if (!entry.texture) return false;
+        entry.side = side;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
     }
@@ -436,10 +636,11 @@ bool SdlBackend::RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEnt
 
     // Cached tiles stay inside their cells and never overlap, so they are copied without blending:
     // the chunk keeps straight (not premultiplied) alpha and blends like any sprite when drawn.
-    std::map<uint64_t, std::pair<std::shared_ptr<const Texture>, std::vector<SDL_Vertex>>> batches;
     const float cp = static_cast<float>(cellPixels);
     tilemap.ForEachCachedCell(chunk, [&](Vector2Int cell, const Tilemap::Cell& c) {
         const Sprite& s = *c.sprite;
+        SDL_Texture* t = Get(s.GetTexture(), Variant::Base);
+        if (!t) return;
         const Rect r = s.LocalRect();
         const float lx = static_cast<float>(cell.x - chunk.x * Tilemap::k_chunkSize);
         const float ly = static_cast<float>(cell.y - chunk.y * Tilemap::k_chunkSize);
@@ -447,23 +648,22 @@ bool SdlBackend::RebuildChunk(const Tilemap& tilemap, Vector2Int chunk, ChunkEnt
         const float cy = (Tilemap::k_chunkSize - ly - 0.5f) * cp;
         const float x0 = cx + r.x * cp, x1 = cx + (r.x + r.width) * cp;
         const float y0 = cy - (r.y + r.height) * cp, y1 = cy - r.y * cp;
-        const auto& tex = s.GetTexture();
         const SpriteUv& uv = s.Uv();
-        const float u0 = uv.uv0.x, u1 = uv.uv1.x, v0 = uv.uv1.y, v1 = uv.uv0.y;
         const SDL_Color col = ToSdl(ToColor32(c.color));
-        auto& batch = batches[tex->Id()];
-        batch.first = tex;
-        const SDL_Vertex q[6] = {{{x0, y0}, col, {u0, v0}}, {{x1, y0}, col, {u1, v0}}, {{x1, y1}, col, {u1, v1}},
-                                 {{x0, y0}, col, {u0, v0}}, {{x1, y1}, col, {u1, v1}}, {{x0, y1}, col, {u0, v1}}};
-        batch.second.insert(batch.second.end(), q, q + 6);
-    });
-    for (auto& [id, batch] : batches) {
-        SDL_Texture* t = Get(batch.first, Variant::Base);
-        if (!t) continue;
+        // Corners bottom-left, bottom-right, top-right, top-left, as the frame gives quads.
+        const SDL_Vertex q[4] = {{{x0, y1}, col, {uv.uv0.x, uv.uv0.y}}, {{x1, y1}, col, {uv.uv1.x, uv.uv0.y}},
+                                 {{x1, y0}, col, {uv.uv1.x, uv.uv1.y}}, {{x0, y0}, col, {uv.uv0.x, uv.uv1.y}}};
+        const SDL_Vertex* corners[4] = {&q[0], &q[1], &q[2], &q[3]};
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(m_renderer, t, batch.second.data(), static_cast<int>(batch.second.size()), nullptr, 0);
+        CopyPlan plan;
+        if (PlanCopy(t, corners, {side, side}, plan)) {
+            DrawCopy(t, plan, col);
+        } else {
+            const SDL_Vertex tris[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
+            SDL_RenderGeometry(m_renderer, t, tris, 6, nullptr, 0);
+        }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    }
+    });
     SDL_SetRenderTarget(m_renderer, previous);
     entry.version = tilemap.ChunkVersion(chunk);
     return true;
@@ -473,14 +673,17 @@ void SdlBackend::DrawChunk(FrameList& frame, const DrawCommand& cmd) {
     if (!cmd.tilemap) return;
     const auto key = std::make_pair(cmd.ownerId, std::make_pair(cmd.chunk.x, cmd.chunk.y));
     ChunkEntry& entry = m_chunks[key];
+    entry.lastUsed = m_frame;
     bool ok = m_targets;
-    if (ok && (!entry.texture || entry.version != cmd.chunkVersion)) {
-        ok = RebuildChunk(*cmd.tilemap, cmd.chunk, entry);
-        if (ok) ++frame.stats.chunkRebuilds;
+    if (ok) {
+        const int cellPixels = ChunkCellPixels(frame, cmd);
+        if (!entry.texture || entry.version != cmd.chunkVersion || entry.side != cellPixels * Tilemap::k_chunkSize) {
+            ok = RebuildChunk(*cmd.tilemap, cmd.chunk, cellPixels, entry);
+            if (ok) ++frame.stats.chunkRebuilds;
+        }
     }
     if (ok) {
-        const Geometry g = Tame(entry.texture, frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
-        SDL_RenderGeometry(m_renderer, entry.texture, g.vertices, g.vertexCount, g.indices, g.indexCount);
+        DrawTextured(entry.texture, frame.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount), Recolour{});
         return;
     }
     // Without render targets: draw the chunk's tiles one by one.

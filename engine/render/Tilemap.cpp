@@ -92,7 +92,27 @@ Tilemap::Cell* Tilemap::Find(Vector2Int cell) {
 void Tilemap::Touch(Vector2Int cell) {
     static uint64_t nextVersion = 1;
     if (auto it = m_chunks.find(ChunkOf(cell)); it != m_chunks.end()) it->second.version = nextVersion++;
-    m_rangeDirty = true;
+}
+
+void Tilemap::GrowRange(Vector2Int cell) {
+    if (m_rangeDirty) return;
+    if (m_range.IsEmpty()) {
+        m_range = {cell, cell + Vector2Int{1, 1}};
+        return;
+    }
+    m_range.min = {std::min(m_range.min.x, cell.x), std::min(m_range.min.y, cell.y)};
+    m_range.max = {std::max(m_range.max.x, cell.x + 1), std::max(m_range.max.y, cell.y + 1)};
+}
+
+void Tilemap::ShrinkRange(Vector2Int cell) {
+    if (m_tileCount == 0) {
+        m_range = {};
+        m_rangeDirty = false;
+        return;
+    }
+    // Only a cell on the range's edge can have held it there.
+    if (cell.x == m_range.min.x || cell.y == m_range.min.y || cell.x == m_range.max.x - 1 || cell.y == m_range.max.y - 1)
+        m_rangeDirty = true;
 }
 
 void Tilemap::UpdateSingle(Vector2Int cell, const Cell& c) {
@@ -112,6 +132,7 @@ void Tilemap::SetTile(Vector2Int cell, std::shared_ptr<const Tile> tile) {
         --m_tileCount;
         m_singles.erase({cell.x, cell.y});
         Touch(cell);
+        ShrinkRange(cell);
         return;
     }
     Chunk& chunk = m_chunks[ChunkOf(cell)];
@@ -119,6 +140,7 @@ void Tilemap::SetTile(Vector2Int cell, std::shared_ptr<const Tile> tile) {
     if (!c.tile) {
         ++chunk.count;
         ++m_tileCount;
+        GrowRange(cell);
     }
     c.sprite = tile->GetSprite(cell);
     c.color = tile->GetColor();
@@ -153,7 +175,8 @@ void Tilemap::ClearAllTiles() {
     m_chunks.clear();
     m_singles.clear();
     m_tileCount = 0;
-    m_rangeDirty = true;
+    m_range = {};
+    m_rangeDirty = false;
 }
 
 void Tilemap::SetTransformMatrix(Vector2Int cell, const Matrix2D& matrix) {
@@ -198,24 +221,37 @@ Vector2Int Tilemap::WorldToCell(Vector3 world) const {
 }
 
 CellRange Tilemap::CellBounds() const {
-    if (m_rangeDirty) {
-        m_range = {};
-        bool first = true;
-        for (const auto& [coord, chunk] : m_chunks) {
-            if (chunk.count == 0) continue;
-            for (int i = 0; i < k_chunkSize * k_chunkSize; ++i) {
-                if (!chunk.cells[i].tile) continue;
-                const Vector2Int cell{coord.x * k_chunkSize + i % k_chunkSize, coord.y * k_chunkSize + i / k_chunkSize};
-                if (first) {
-                    m_range = {cell, cell + Vector2Int{1, 1}};
-                    first = false;
-                } else {
-                    m_range.min = {std::min(m_range.min.x, cell.x), std::min(m_range.min.y, cell.y)};
-                    m_range.max = {std::max(m_range.max.x, cell.x + 1), std::max(m_range.max.y, cell.y + 1)};
-                }
+    if (!m_rangeDirty) return m_range;
+    m_rangeDirty = false;
+    m_range = {};
+    // The range's edges lie in the outermost chunks that hold a tile, so only those are scanned.
+    bool any = false;
+    Vector2Int lo{}, hi{};
+    for (const auto& [coord, chunk] : m_chunks) {
+        if (chunk.count == 0) continue;
+        if (!any) {
+            lo = hi = coord;
+            any = true;
+        }
+        lo = {std::min(lo.x, coord.x), std::min(lo.y, coord.y)};
+        hi = {std::max(hi.x, coord.x), std::max(hi.y, coord.y)};
+    }
+    if (!any) return m_range;
+    bool first = true;
+    for (const auto& [coord, chunk] : m_chunks) {
+        if (chunk.count == 0) continue;
+        if (coord.x != lo.x && coord.y != lo.y && coord.x != hi.x && coord.y != hi.y) continue;
+        for (int i = 0; i < k_chunkSize * k_chunkSize; ++i) {
+            if (!chunk.cells[i].tile) continue;
+            const Vector2Int cell{coord.x * k_chunkSize + i % k_chunkSize, coord.y * k_chunkSize + i / k_chunkSize};
+            if (first) {
+                m_range = {cell, cell + Vector2Int{1, 1}};
+                first = false;
+            } else {
+                m_range.min = {std::min(m_range.min.x, cell.x), std::min(m_range.min.y, cell.y)};
+                m_range.max = {std::max(m_range.max.x, cell.x + 1), std::max(m_range.max.y, cell.y + 1)};
             }
         }
-        m_rangeDirty = false;
     }
     return m_range;
 }

@@ -99,6 +99,10 @@ private:
     const Cell* Find(Vector2Int cell) const;
     Cell* Find(Vector2Int cell);
     void Touch(Vector2Int cell);
+    // Keep the painted range up to date as cells fill and empty; a cell leaving the range's edge
+    // marks it for a rescan at the next query.
+    void GrowRange(Vector2Int cell);
+    void ShrinkRange(Vector2Int cell);
     void UpdateSingle(Vector2Int cell, const Cell& c);
     void DrawCell(FrameBuilder& frame, const Matrix2D& object, Vector2Int cell, const Cell& c) const;
 
@@ -107,8 +111,8 @@ private:
     std::set<std::pair<int32_t, int32_t>> m_singles;
     size_t m_tileCount = 0;
     Color m_color = Color::White();
-    mutable bool m_rangeDirty = true;
-    mutable CellRange m_range{};
+    mutable bool m_rangeDirty = false;
+    mutable CellRange m_range{};  // exact unless m_rangeDirty
 };
 
 }  // namespace engine

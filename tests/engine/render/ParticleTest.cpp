@@ -1,5 +1,6 @@
 // Particle systems stepped frame by frame: a one-shot burst plays until its last particle dies,
-// Stop lets living particles finish, and scaled time stands still at time scale 0.
+// Stop lets living particles finish, scaled time stands still at time scale 0, and a looping
+// system out of the camera's reach sleeps and shows, once looked at, what it would have shown.
 
 #include "RenderFixture.h"
 
@@ -56,6 +57,69 @@ TEST_F(ParticleTest, StopLetsParticlesFinishAndPauseFreezesScaledSystems) {
     p.Stop(true);
     EXPECT_FALSE(p.IsPlaying());
     EXPECT_EQ(p.ParticleCount(), 0);
+}
+
+class ParticleSleepTest : public ParticleTest {
+protected:
+    // One particle per frame (0.1 s), each living half a second: five alive at any time.
+    engine::ParticleSystem& Steady(engine::Vector2 at) {
+        engine::SceneObject& o = scene.CreateObject("Glint");
+        o.GetTransform().SetPosition({at.x, at.y, 0.0f});
+        o.SetActive(false);
+        auto& p = o.AddComponent<engine::ParticleSystem>();
+        p.Looping = true;
+        p.Duration = 2.0f;
+        p.EmissionRate = 10.0f;
+        p.StartLifetime = {0.5f};
+        p.StartSpeed = {0.2f};
+        o.SetActive(true);
+        return p;
+    }
+};
+
+TEST_F(ParticleSleepTest, AnEffectOutOfSightSleepsAndShowsWhatItWouldHaveWhenLookedAt) {
+    engine::Renderer::InitNull();
+    MakeCamera();
+    auto& seen = Steady({0.0f, 0.0f});
+    auto& far = Steady({100.0f, 0.0f});
+    for (const int frames : {3, 60}) {  // shorter and longer than a particle's life
+        for (int i = 0; i < frames; ++i) engine.Step();
+        EXPECT_FALSE(seen.IsAsleep());
+        EXPECT_TRUE(far.IsAsleep());
+        EXPECT_TRUE(far.IsPlaying());
+        EXPECT_EQ(far.ParticleCount(), seen.ParticleCount()) << frames << " frames";
+        EXPECT_FALSE(far.IsAsleep());  // counting woke it
+        const engine::Bounds b = far.WorldBounds();
+        EXPECT_GE(b.min.x, 99.0f);
+        EXPECT_LE(b.max.x, 101.0f);
+    }
+
+    // Brought into view, it is drawn with its particles.
+    for (int i = 0; i < 5; ++i) engine.Step();
+    EXPECT_TRUE(far.IsAsleep());
+    far.GetObject().GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    engine.Step();
+    EXPECT_FALSE(far.IsAsleep());
+    EXPECT_EQ(far.ParticleCount(), seen.ParticleCount());
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 2);  // both effects
+}
+
+TEST_F(ParticleSleepTest, NothingSleepsWithoutACameraOrWhenItCouldStopOnItsOwn) {
+    engine::Renderer::InitNull();
+    auto& alone = Steady({100.0f, 0.0f});
+    engine.Step();
+    EXPECT_FALSE(alone.IsAsleep());
+    MakeCamera();
+    auto& once = Make(false);
+    once.GetObject().GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
+    engine.Step();
+    EXPECT_TRUE(alone.IsAsleep());
+    EXPECT_FALSE(once.IsAsleep());
+    alone.Stop();
+    EXPECT_FALSE(alone.IsAsleep());
+    engine.Step();
+    EXPECT_FALSE(alone.IsAsleep());
 }
 
 }  // namespace

@@ -56,6 +56,25 @@ TEST_F(OffscreenTest, UnchangedTilesAreDrawnFromTheirCachedChunk) {
     EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 1);
 }
 
+// A chunk out of view long enough lets its texture go and is rebuilt when it comes back; one in
+// view all along is never rebuilt.
+TEST_F(OffscreenTest, ChunksLongOutOfViewAreLetGoAndRebuiltOnReturn) {
+    auto& map = MakeTilemap("Walls");
+    auto tile = std::make_shared<engine::Tile>(SolidSprite(k_green, "wall"));
+    map.SetTile({0, 0}, tile);
+    map.SetTile({-40, 0}, tile);
+    engine::Transform& camera = engine::Camera::Main()->GetTransform();
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 1);
+    camera.SetPosition({-40.0f, 0.0f, -10.0f});
+    for (int i = 0; i < 1000; ++i) engine::Renderer::RenderFrame();
+    EXPECT_TRUE(Near(PixelAt({-39.5f, 0.5f}), k_green));
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 0);  // the chunk there stayed
+    camera.SetPosition({0.0f, 0.0f, -10.0f});
+    EXPECT_TRUE(Near(PixelAt({0.5f, 0.5f}), k_green));
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkRebuilds, 1);  // the chunk here came back
+}
+
 TEST_F(OffscreenTest, CellTransformMovesTheTileAndRestoringItPutsItBack) {
     auto& map = MakeTilemap("Walls");
     map.SetTile({-2, -1}, std::make_shared<engine::Tile>(SolidSprite(k_green, "wall")));
@@ -170,6 +189,28 @@ TEST_F(RenderFixture, NullRendererKeepsTheDrawListAndHasNoPixels) {
     EXPECT_EQ(engine::Renderer::LastFrameStats().renderersCulled, 1);
     EXPECT_THROW(engine::Renderer::ReadPixel(0, 0), std::logic_error);
     EXPECT_FALSE(engine::Renderer::SaveScreenshot(::testing::TempDir() + "/never.png"));
+}
+
+// The null renderer builds its list only when it is read: what it reads is what the last frame
+// holds, and a renderer destroyed since that frame leaves nothing behind to read.
+TEST_F(RenderFixture, NullRendererBuildsTheListWhenItIsRead) {
+    engine::Renderer::InitNull();
+    MakeCamera();
+    auto& map = MakeTilemap("Walls");
+    map.SetTile({0, 0}, std::make_shared<engine::Tile>(SolidSprite(k_green, "wall")));
+    MakeSprite("Seen", {0.0f, 0.0f}, k_red);
+    EXPECT_EQ(engine::Renderer::LastFrame().commands.size(), 0u);  // nothing rendered yet
+    engine.Step();
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 2);
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkDraws, 1);
+
+    map.GetObject().Destroy();
+    engine.Step();
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 1);
+    EXPECT_EQ(engine::Renderer::LastFrameStats().chunkDraws, 0);
+    for (const engine::DrawCommand& c : engine::Renderer::LastFrame().commands) EXPECT_EQ(c.tilemap, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Tilemap cells: tiles that pick their sprite from the cell, set / has / clear, grid geometry, and the
-// tilemap collider following the painted tiles.
+// Tilemap cells: tiles that pick their sprite from the cell, set / has / clear, grid geometry, the
+// painted range kept up to date as cells fill and empty, and the tilemap collider following the
+// painted tiles.
 
 #include "RenderFixture.h"
 
@@ -74,6 +75,55 @@ TEST_F(RenderFixture, TilemapColliderFollowsThePaintedTiles) {
     EXPECT_NE(engine::Physics2D::OverlapPoint({2.5f, 3.5f}), nullptr);
     map.SetTile({2, 3}, nullptr);
     EXPECT_EQ(engine::Physics2D::OverlapPoint({2.5f, 3.5f}), nullptr);
+}
+
+// The range follows every fill and every emptying, against a plain scan of the painted cells, on
+// a map that spans several chunks on both sides of the origin.
+TEST_F(RenderFixture, PaintedRangeFollowsEveryFillAndEveryEmptying) {
+    auto& map = MakeTilemap("Walls");
+    auto tile = std::make_shared<engine::Tile>(SolidSprite(k_green, "wall"));
+    auto scan = [&] {
+        engine::CellRange r{};
+        bool first = true;
+        for (int y = -40; y < 40; ++y)
+            for (int x = -40; x < 40; ++x) {
+                if (!map.HasTile({x, y})) continue;
+                if (first) r = {{x, y}, {x + 1, y + 1}};
+                r.min = {std::min(r.min.x, x), std::min(r.min.y, y)};
+                r.max = {std::max(r.max.x, x + 1), std::max(r.max.y, y + 1)};
+                first = false;
+            }
+        return r;
+    };
+    auto same = [&](const char* step) {
+        const engine::CellRange want = scan(), got = map.CellBounds();
+        if (want.IsEmpty()) {
+            EXPECT_TRUE(got.IsEmpty()) << step;
+            return;
+        }
+        EXPECT_EQ(got.min, want.min) << step;
+        EXPECT_EQ(got.max, want.max) << step;
+    };
+    struct Step {
+        engine::Vector2Int cell;
+        bool fill;
+    };
+    const Step steps[] = {
+        {{3, 3}, true},     {{-20, 5}, true},  {{30, -17}, true}, {{0, 0}, true},    {{0, 0}, false},  // inner
+        {{30, -17}, false},                                                                           // a corner
+        {{-20, 5}, false},  {{-21, 5}, false},                                                         // the edge, then nothing
+        {{-33, 38}, true},  {{-33, -39}, true}, {{-33, 38}, false}, {{-33, -39}, false},             // one column
+        {{3, 3}, false},                                                                               // the last one
+        {{15, 16}, true},   {{16, 15}, true},   {{15, 16}, false},                                     // chunk corners
+    };
+    for (const Step& s : steps) {
+        map.SetTile(s.cell, s.fill ? tile : nullptr);
+        same(s.fill ? "after a fill" : "after an emptying");
+    }
+    map.ClearAllTiles();
+    same("after clearing");
+    map.SetTile({-7, 9}, tile);
+    same("after the first fill of a cleared map");
 }
 
 }  // namespace
