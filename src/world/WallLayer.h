@@ -53,8 +53,8 @@ public:
     Utils::BoundsInt SpawnBounds() const { return m_spawnBounds; }
     Utils::BoundsInt PlayableBounds() const { return m_playableBounds; }
 
-    // Minimal for now: these only empty the lists of cave monsters and fruit; the monster spawner
-    // and the pools place them once they exist.
+    // Hand the cave monsters to the level's monster spawner and the fruit to its pools (when the
+    // level has them), then empty their lists.
     void AddMonstersIncave();
     void AddFruitsIncave();
 
