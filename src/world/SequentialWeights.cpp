@@ -92,14 +92,16 @@ void SequentialWeights::Clear(int slot) {
     if (m_plain) return;
     // Where no weight under a node is a tie at a binade, its counts there are plain sums of the
     // rounded weights and the cleared weight's rounding is taken off; the other counts are
-    // recomputed on next use.
+    // recomputed on next use. Far enough up, recomputing from the children is cheaper than
+    // keeping every binade up to date, so those nodes forget theirs.
     int64_t steps[64];
     uint64_t stepKnown = 0;
-    for (size_t node = static_cast<size_t>(m_leafBase + (slot >> k_blockBits)); node >= 1; node /= 2) {
+    int level = 0;
+    for (size_t node = static_cast<size_t>(m_leafBase + (slot >> k_blockBits)); node >= 1; node /= 2, ++level) {
         Node& n = m_nodes[node];
         --n.nonzero;
         n.total -= old;
-        n.known &= ~n.tied;
+        n.known &= level <= k_updatedLevels ? ~n.tied : 0;
         for (uint64_t rest = n.known; rest != 0; rest &= rest - 1) {
             const int binade = std::countr_zero(rest);
             const uint64_t bit = uint64_t{1} << binade;

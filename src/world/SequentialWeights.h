@@ -55,6 +55,7 @@ private:
     int BlockEnd(int block) const;
 
     static constexpr int k_blockBits = 5;  // 32 slots per block: what a walk steps through one by one
+    static constexpr int k_updatedLevels = 4;  // a cleared slot updates the counts of this many levels above its block
 
     std::vector<float> m_weights;
     // Heap-ordered tree, root at 1; node m_leafBase + b is block b.
