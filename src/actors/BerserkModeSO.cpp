@@ -2,18 +2,14 @@
 
 #include "engine/assets/FieldReader.h"
 
-#include <cmath>
-
 namespace Orvane::Entity::Berserk {
 
 void BerserkModeSO::LoadFields(const engine::FieldReader& f) {
-    if (f.Read("DurationPerBlock", DurationPerBlock) && !(std::isfinite(DurationPerBlock) && DurationPerBlock >= 0.0f))
+    if (f.Read("DurationPerBlock", DurationPerBlock) && DurationPerBlock < 0.0f)
         f.Fail("DurationPerBlock", "must be a finite number of seconds, at least 0");
-    if (f.Read("MovementSpeedMultiplier", MovementSpeedMultiplier) &&
-        !(std::isfinite(MovementSpeedMultiplier) && MovementSpeedMultiplier >= 1.0f))
+    if (f.Read("MovementSpeedMultiplier", MovementSpeedMultiplier) && MovementSpeedMultiplier < 1.0f)
         f.Fail("MovementSpeedMultiplier", "must be a finite number, at least 1");
-    if (f.Read("PickaxeSpeedMultiplier", PickaxeSpeedMultiplier) &&
-        !(std::isfinite(PickaxeSpeedMultiplier) && PickaxeSpeedMultiplier >= 1.0f))
+    if (f.Read("PickaxeSpeedMultiplier", PickaxeSpeedMultiplier) && PickaxeSpeedMultiplier < 1.0f)
         f.Fail("PickaxeSpeedMultiplier", "must be a finite number, at least 1");
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 
@@ -30,11 +31,15 @@ void DirtStack::SetUp() {
     if (m_startCalled) return;
     m_startCalled = true;
 
-    // The middle piece grows by the sprite's place in its texture per block: the art is laid out so.
+    // The middle piece grows per block by the height of the sprite's bottom edge above its
+    // texture's bottom, as a fraction of the texture. Sprite rectangles count y from the texture's
+    // top, so the edge's height is what lies below the rectangle.
     if (m_middleOfStack && m_middleOfStack->GetSprite() && m_middleOfStack->GetSprite()->GetTexture()) {
         const auto& sprite = *m_middleOfStack->GetSprite();
         const int textureHeight = sprite.GetTexture()->Height();
-        if (textureHeight > 0) m_middleBaseHeight = static_cast<float>(sprite.Rect().y) / static_cast<float>(textureHeight);
+        const engine::PixelRect rect = sprite.Rect();
+        if (textureHeight > 0)
+            m_middleBaseHeight = static_cast<float>(textureHeight - rect.y - rect.height) / static_cast<float>(textureHeight);
     }
     UpdateStackSize();
 

@@ -1,6 +1,7 @@
 #pragma once
 // Places the monsters of the level: around the view, around the spawn area and at the portals.
-// Minimal for now: it only keeps the spawn area it was given; spawning comes with the monsters.
+// Minimal for now: it keeps the spawn area it was given and counts the spawn requests; spawning
+// comes with the monsters.
 
 #include "src/core/BoundsInt.h"
 #include "src/data/EnvironmentGeneratorSO.h"

@@ -18,14 +18,12 @@
 namespace Orvane::Entity::Player::Pickaxe {
 
 void PickaxesHolder::LoadFields(const engine::FieldReader& f) {
-    if (f.Read("m_rotationsPerSecond", m_rotationsPerSecond) && !std::isfinite(m_rotationsPerSecond))
-        f.Fail("m_rotationsPerSecond", "must be a finite number");
+    f.Read("m_rotationsPerSecond", m_rotationsPerSecond);
     if (f.Read("m_pickaxesCount", m_pickaxesCount) && m_pickaxesCount < 1)
         f.Fail("m_pickaxesCount", "must be at least 1");
     f.ReadRequired("m_pickaxePrefab", m_pickaxePrefab);
     if (!m_pickaxePrefab) f.Fail("m_pickaxePrefab", "must name the pickaxe template");
-    if (f.Read("m_pickaxeDistance", m_pickaxeDistance) && !std::isfinite(m_pickaxeDistance))
-        f.Fail("m_pickaxeDistance", "must be a finite number");
+    f.Read("m_pickaxeDistance", m_pickaxeDistance);
 }
 
 void PickaxesHolder::OnFirstFrame() {

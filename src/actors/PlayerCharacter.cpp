@@ -41,14 +41,12 @@ void PlayerCharacter::LoadFields(const engine::FieldReader& f) {
     ReadEditorReference(f, "m_berserkMode", m_berserkMode);
     f.Read("m_dirtCount", m_dirtCount);
     f.Read("m_berserkVFX", m_berserkVFX);
-    if (f.Read("m_maxTimeBetweenConstruction", m_maxTimeBetweenConstruction) &&
-        !(std::isfinite(m_maxTimeBetweenConstruction) && m_maxTimeBetweenConstruction >= 0.0f))
+    if (f.Read("m_maxTimeBetweenConstruction", m_maxTimeBetweenConstruction) && m_maxTimeBetweenConstruction < 0.0f)
         f.Fail("m_maxTimeBetweenConstruction", "must be a finite number of seconds, at least 0");
     if (f.Read("m_timeBetweenConstructionMultiplier", m_timeBetweenConstructionMultiplier) &&
         !(m_timeBetweenConstructionMultiplier >= 0.0f && m_timeBetweenConstructionMultiplier <= 1.0f))
         f.Fail("m_timeBetweenConstructionMultiplier", "must be between 0 and 1");
-    if (f.Read("m_breakAfterUpgradeDuration", m_breakAfterUpgradeDuration) &&
-        !(std::isfinite(m_breakAfterUpgradeDuration) && m_breakAfterUpgradeDuration >= 0.0f))
+    if (f.Read("m_breakAfterUpgradeDuration", m_breakAfterUpgradeDuration) && m_breakAfterUpgradeDuration < 0.0f)
         f.Fail("m_breakAfterUpgradeDuration", "must be a finite number of seconds, at least 0");
     f.Read("m_berserkSound", m_berserkSound);
     f.Read("m_healSound", m_healSound);

@@ -48,8 +48,7 @@ void WallLayer::GenerateLayer(const std::vector<const Modifier::EnviroModifier*>
     m_dirt = FenwickOrder();
     m_overrides.clear();
     m_overrides.shrink_to_fit();
-    m_weights.clear();
-    m_weights.shrink_to_fit();
+    m_weights = SequentialWeights();
     m_weightsCurve = nullptr;
 }
 
@@ -116,7 +115,7 @@ void WallLayer::Place(engine::Vector2Int cell, WallType type) {
 }
 
 void WallLayer::RemoveDirt(int slot) {
-    if (m_dirt.Remove(slot) && m_weightsCurve) m_weights[static_cast<size_t>(slot)] = 0.0f;
+    if (m_dirt.Remove(slot) && m_weightsCurve) m_weights.Clear(slot);
 }
 
 void WallLayer::AddCaves() {
@@ -230,46 +229,64 @@ void WallLayer::AddVeinOfBlocks(WallType type, Utils::Range2Int countRange, Util
         if (placed >= total) break;
     }
     m_weightsCurve = nullptr;
-    m_weights.clear();
+    m_weights = SequentialWeights();
 }
 
 int WallLayer::GetRandomElementOfDirt() const { return m_dirt.Kth(engine::Random::Range(0, m_dirt.Count())); }
 
-float WallLayer::DistanceWeight(int slot, const engine::AnimationCurve& repartition) const {
+std::vector<float> WallLayer::DistanceWeights(const engine::AnimationCurve& repartition) const {
     const float w = static_cast<float>(Width());
     const float h = static_cast<float>(Height());
     const float t0 = static_cast<float>(Data().ObsidianThickness);
     const float sx = static_cast<float>(Data().SpawnSize.x);
     const float sy = static_cast<float>(Data().SpawnSize.y);
     const float maxD = ((w - t0 - sx) * 0.5f + (h - t0 - sy) * 0.5f) * 0.5f;
-    const engine::Vector2Int cell = CellOfSlot(slot);
-    const float dx = std::abs(static_cast<float>(cell.x) + 0.5f - w * 0.5f) - sx * 0.5f;
-    const float dy = std::abs(static_cast<float>(cell.y) + 0.5f - h * 0.5f) - sy * 0.5f;
-    float t = std::max(dx, dy) / maxD;
-    t = engine::Clamp01(t);
-    return std::clamp(repartition.Evaluate(t), 0.0f, 1.0f);
+    // A cell's distance is the larger of its column's and its row's, so the curve is evaluated
+    // once per column and once per row, not once per cell.
+    const auto weightAt = [&](float d) {
+        const float v = repartition.Evaluate(engine::Clamp01(d / maxD));
+        // A curve that is not a number there (overflowing tangents) weighs nothing, instead of
+        // turning the whole sum into NaN.
+        return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+    };
+    std::vector<float> dx(static_cast<size_t>(Width()));
+    std::vector<float> wx(dx.size());
+    for (int x = 0; x < Width(); ++x) {
+        dx[static_cast<size_t>(x)] = std::abs(static_cast<float>(x) + 0.5f - w * 0.5f) - sx * 0.5f;
+        wx[static_cast<size_t>(x)] = weightAt(dx[static_cast<size_t>(x)]);
+    }
+    std::vector<float> dy(static_cast<size_t>(Height()));
+    std::vector<float> wy(dy.size());
+    for (int y = 0; y < Height(); ++y) {
+        dy[static_cast<size_t>(y)] = std::abs(static_cast<float>(y) + 0.5f - h * 0.5f) - sy * 0.5f;
+        wy[static_cast<size_t>(y)] = weightAt(dy[static_cast<size_t>(y)]);
+    }
+    std::vector<float> weights(static_cast<size_t>(Length()), 0.0f);
+    m_dirt.ForEach([&](int slot) {
+        const engine::Vector2Int cell = CellOfSlot(slot);
+        const size_t x = static_cast<size_t>(cell.x);
+        const size_t y = static_cast<size_t>(cell.y);
+        weights[static_cast<size_t>(slot)] = dx[x] < dy[y] ? wy[y] : wx[x];
+    });
+    return weights;
 }
 
 int WallLayer::GetRandomBlockFromDistance(const engine::AnimationCurve& repartition) const {
     // A cell's weight depends on the cell alone, so it is evaluated once per curve; cells that
     // leave the dirt list weigh 0 from then on (adding 0 leaves a float sum exactly as it was).
     if (m_weightsCurve != &repartition) {
-        m_weights.assign(static_cast<size_t>(Length()), 0.0f);
-        m_dirt.ForEach([&](int slot) { m_weights[static_cast<size_t>(slot)] = DistanceWeight(slot, repartition); });
+        m_weights = SequentialWeights(DistanceWeights(repartition));
         m_weightsCurve = &repartition;
     }
-    float sum = 0.0f;
-    for (const float weight : m_weights) sum += weight;
-
-    float r = engine::Random::Range(0.0f, sum);
-    int result = -1;
-    for (int slot = 0; slot < Length(); ++slot) {
-        if (!m_dirt.Contains(slot)) continue;
-        result = slot;
-        r -= m_weights[static_cast<size_t>(slot)];
-        if (r <= 0.0f) break;
-    }
-    return result;
+    // The draw walks the dirt slots in order, subtracting their weights from a value drawn below
+    // their sum, and takes the slot where it reaches 0 (the first when it starts there, the last
+    // when rounding keeps it above).
+    const float sum = m_weights.Sum();
+    const float r = engine::Random::Range(0.0f, sum);
+    if (m_dirt.Empty()) return -1;
+    if (r <= 0.0f) return m_dirt.Kth(0);
+    const int slot = m_weights.FirstSlotReaching(r);
+    return slot >= 0 ? slot : m_dirt.Kth(m_dirt.Count() - 1);
 }
 
 int WallLayer::GetNeighborPositions(engine::Vector2Int cell, std::array<engine::Vector2Int, 4>& out) const {

@@ -13,6 +13,7 @@
 #include "src/world/EnviroModifier.h"
 #include "src/world/EnvironmentLayer.h"
 #include "src/world/FenwickOrder.h"
+#include "src/world/SequentialWeights.h"
 #include "src/world/WallType.h"
 
 #include "engine/core/AnimationCurve.h"
@@ -52,8 +53,8 @@ public:
     Utils::BoundsInt SpawnBounds() const { return m_spawnBounds; }
     Utils::BoundsInt PlayableBounds() const { return m_playableBounds; }
 
-    // Minimal for now: these only empty the lists of cave monsters and fruit; the monster spawner
-    // and the pools place them once they exist.
+    // Hand the cave monsters to the level's monster spawner and the fruit to its pools (when the
+    // level has them), then empty their lists.
     void AddMonstersIncave();
     void AddFruitsIncave();
 
@@ -89,7 +90,8 @@ private:
     engine::Vector2Int CellOfSlot(int slot) const { return {slot / Height(), slot % Height()}; }
     void Place(engine::Vector2Int cell, WallType type);
     void RemoveDirt(int slot);
-    float DistanceWeight(int slot, const engine::AnimationCurve& repartition) const;
+    // The distance-weighted choice's weight of every slot (0 where there is no dirt).
+    std::vector<float> DistanceWeights(const engine::AnimationCurve& repartition) const;
 
     std::map<WallType, std::vector<engine::Vector2Int>> m_wallTypePositions;
     std::vector<MonsterPosition> m_monsterToSpawn;
@@ -101,7 +103,7 @@ private:
     FenwickOrder m_dirt;                // the dirt list, in base-fill order
     std::vector<int8_t> m_overrides;    // forced type per cell, -1 where none
     // The distance-weighted choice's weight per slot for the curve of the running vein pass.
-    mutable std::vector<float> m_weights;
+    mutable SequentialWeights m_weights;
     mutable const engine::AnimationCurve* m_weightsCurve = nullptr;
 };
 

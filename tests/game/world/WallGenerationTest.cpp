@@ -350,6 +350,26 @@ TEST(WallGeneration, TheRepartitionCurveChoosesWhereStoneVeinsStart) {
     }
 }
 
+TEST(WallGeneration, ACurveThatIsNotANumberWeighsNothing) {
+    // Keys this far apart with steep tangents overflow to inf - inf between them: such a curve
+    // weighs nothing, so the choice falls on the first dirt cells, as with a curve at 0, instead of
+    // a NaN sum sending every vein to the last one.
+    auto data = Map(30, 30, {4, 4});
+    data->StoneCount = Range2Int(3, 3);
+    data->StoneVeinLength = Range2Int(1, 1);
+    engine::Keyframe from;
+    from.time = -1e30f;
+    from.outTangent = 3e38f;
+    engine::Keyframe to;
+    to.time = 1e30f;
+    to.value = 1.0f;
+    to.inTangent = 3e38f;
+    data->StoneRepartition = engine::AnimationCurve({from, to});
+    ASSERT_TRUE(std::isnan(data->StoneRepartition.Evaluate(0.5f)));
+    const auto walls = Generate(data, 4);
+    EXPECT_EQ(CellsOf(*walls, WallType::Stone), (CellSet{{1, 1}, {1, 2}, {1, 3}}));
+}
+
 // ' ' None, '.' Dirt, '#' Bedrock, 'c' Coal, 'D' Diamond, 's' Stone, 'g' Gold, 'r' Redstone; top row first.
 const char* const k_pinned =
     "################\n"
