@@ -103,6 +103,19 @@ Canvas MiniBlock(Rgba base, uint32_t seed) {
     return c;
 }
 
+// The middle of the carried stack, drawn stretched to the column's height. It is 27 pixels tall so
+// that its bottom edge sits 4 pixels above the sheet's bottom: the stack grows by that fraction of
+// the sheet (an eighth of a unit) per block.
+Canvas StackMiddle(Rgba base, uint32_t seed) {
+    Canvas c(16, 27);
+    for (int y = 0; y < 27; ++y) {
+        for (int x = 2; x < 14; ++x) c.Set(x, y, Shade(base, 0.85f + Hash(x, y, seed) * 0.3f));
+        c.Set(1, y, k_outline);
+        c.Set(14, y, k_outline);
+    }
+    return c;
+}
+
 Canvas Orb(Rgba core) {
     Canvas c(16, 16);
     c.FillEllipse(8, 8, 7, 7, Rgba{core.r, core.g, core.b, 70});
@@ -201,6 +214,7 @@ SheetWriter Collectables() {
     sheet.Add("fruit", Fruit());
     sheet.Add("key", Key());
     sheet.Add("diamond", Diamond(16));
+    sheet.Add("stack_middle", StackMiddle(Hex(0x8a5a33), 1));
     return sheet;
 }
 

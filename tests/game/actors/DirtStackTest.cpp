@@ -83,7 +83,7 @@ TEST_F(DirtStackTest, ShopValueOfThreePointSevenStartsWithThreeBlocksSettingUpFi
     EXPECT_TRUE(stack.IsSetUp());
     EXPECT_EQ(stack.StackSize(), 3);
     EXPECT_EQ(*m_counts, std::vector<int>{3});
-    EXPECT_FLOAT_EQ(stack.MiddleBaseHeight(), 15.0f / 32.0f);  // the middle sprite's bottom edge in its texture
+    EXPECT_FLOAT_EQ(stack.MiddleBaseHeight(), 4.0f / 32.0f);  // the middle sprite's bottom edge in its texture
     EXPECT_EQ(stack.DefaultCarryingCapacity(), 10);
 }
 
@@ -140,22 +140,22 @@ TEST_F(DirtStackTest, ColumnGrowsWithTheCountUpToFortyFive) {
     EXPECT_EQ(m_counts->back(), 50);
 }
 
-// With the shipped art the middle sprite's rectangle (1, 1, 16, 16), counted from the top of its
-// 32-pixel sheet, lies 15 pixels above the sheet's bottom: each block above the first adds 15/32.
+// With the shipped art the middle sprite's rectangle (127, 1, 16, 27), counted from the top of its
+// 32-pixel sheet, lies 4 pixels above the sheet's bottom: each block above the first adds 4/32.
 TEST_F(DirtStackTest, ColumnGrowsOneStepPerBlockWithTheShippedArt) {
     DirtStack& stack = FreshStack();
     Step();
     auto* middle = stack.GetObject().FindChild("Middle")->GetComponent<engine::SpriteRenderer>();
     const auto& sprite = *middle->GetSprite();
-    ASSERT_EQ(sprite.Rect(), (engine::PixelRect{1, 1, 16, 16}));
+    ASSERT_EQ(sprite.Rect(), (engine::PixelRect{127, 1, 16, 27}));
     ASSERT_EQ(sprite.GetTexture()->Height(), 32);
-    EXPECT_FLOAT_EQ(stack.MiddleBaseHeight(), 15.0f / 32.0f);
+    EXPECT_FLOAT_EQ(stack.MiddleBaseHeight(), 4.0f / 32.0f);
 
     struct Height {
         int blocks;
         float middle;
     };
-    for (const Height h : {Height{1, 0.11f}, Height{2, 15.0f / 32.0f}, Height{5, 4.0f * 15.0f / 32.0f}}) {
+    for (const Height h : {Height{1, 0.11f}, Height{2, 4.0f / 32.0f}, Height{5, 4.0f * 4.0f / 32.0f}}) {
         while (stack.StackSize() < h.blocks) stack.AddBlock();
         EXPECT_FLOAT_EQ(middle->Size().y, h.middle) << h.blocks << " blocks";
     }
