@@ -6,6 +6,7 @@
 #include "engine/physics/TilemapCollider2D.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 
 namespace engine {
@@ -82,10 +83,25 @@ QueryShape QueryShape::OfPoint(Vector2 p) {
     return s;
 }
 
+namespace {
+PhysicsWorld* g_currentWorld = nullptr;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    if (g_currentWorld) throw std::logic_error("engine::PhysicsWorld: only one physics world may exist at a time");
+    g_currentWorld = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally empty by now; a collider still here must not point into a dead world.
+    for (Entry& e : m_entries)
+        if (e.collider) e.collider->m_worldIndex = Collider2D::k_notInWorld;
+    g_currentWorld = nullptr;
+}
+
 PhysicsWorld& PhysicsWorld::Instance() {
-    // Never destroyed: colliders may leave the world from destructors that run late at exit.
-    static PhysicsWorld* world = new PhysicsWorld;
-    return *world;
+    if (!g_currentWorld) throw std::logic_error("engine::Physics2D: the engine has no physics world (create it with engine::CreateEngine)");
+    return *g_currentWorld;
 }
 
 void PhysicsWorld::Register(Collider2D& collider) {

@@ -9,7 +9,11 @@
 // change stamp moved since the last query, so queries in a row with nothing moved in between cost
 // no more than their candidates. Tilemaps are never cached: they are answered from the grid
 // itself, cell by cell under each query.
+//
+// The world is one of the Engine's modules: the Engine builds it, Instance() reaches it while it
+// lives, and every collider has left it (with its scene) before it dies.
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/Collider2D.h"
@@ -37,8 +41,11 @@ struct QueryShape {
     static QueryShape OfPoint(Vector2 p);
 };
 
-class PhysicsWorld {
+class PhysicsWorld final : public EngineModule {
 public:
+    PhysicsWorld();  // becomes the current world; std::logic_error when one exists
+    ~PhysicsWorld() override;
+    // The current world; std::logic_error when the running engine has none.
     static PhysicsWorld& Instance();
 
     void Register(Collider2D& collider);
@@ -76,7 +83,6 @@ private:
         QueryShape shape{};
     };
 
-    PhysicsWorld() = default;
     void Sync();
     void Refresh(uint32_t index);
     bool PlacementUnchanged(const Entry& e) const;
