@@ -16,6 +16,7 @@
 //     b2ShapeCast reports nothing for a box that starts inside a cell, where ours applies the
 //     start-overlap rule, so the hit counts differ a little.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -109,7 +110,7 @@ public:
 };
 
 void CircleOverlapOrvane(benchmark::State& state, bool moveOne) {
-    engine::Engine engine;
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(engine::HeadlessOptions());
     engine::Scene& scene = engine::SceneManager::CreateScene("Bench");
     std::vector<engine::Transform*> boxes;
     for (const BoxSpec& b : ScatteredBoxes()) {
@@ -174,7 +175,7 @@ void CircleOverlapBox2D(benchmark::State& state, bool moveOne) {
 }
 
 void BoxCastOrvane(benchmark::State& state, bool longCasts) {
-    engine::Engine engine;
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(engine::HeadlessOptions());
     engine::Scene& scene = engine::SceneManager::CreateScene("Bench");
     engine::SceneObject& o = scene.CreateObject("Walls");
     o.AddComponent<BenchTileGrid>().Cells = RandomCells();

@@ -37,31 +37,21 @@ void ExpectPixel(engine::Vector2 at, Color32 want, const char* what) {
     EXPECT_NEAR(got.b, want.b, 8);
 }
 
-class ScreenTest : public ::testing::Test {
-protected:
-    ScreenTest() {
-        engine::RegisterUIComponents();
-        engine::Assets::Initialize(FixtureDir());
-    }
-    ~ScreenTest() override { Renderer::Shutdown(); }
-
-    engine::Engine m_engine{Config()};
-    engine::InputScope m_input;
-    engine::UIScope m_ui;
-    engine::Scene& m_scene = engine::SceneManager::CreateScene("Screen");
-};
+class ScreenTest : public ::testing::Test {};
 
 TEST_F(ScreenTest, TheTestScreenRendersOffscreenInBothOrientations) {
     const Color32 world{220, 40, 40, 255};
     auto red = engine::Texture::FromPixels("world", 4, 4, std::vector<Color32>(16, world));
-    const auto screenTemplate = engine::Assets::LoadTemplate("templates/test_screen");
-    const auto rowTemplate = engine::Assets::LoadTemplate("templates/test_row");
 
     for (const engine::Vector2Int size : {engine::Vector2Int{1280, 720}, engine::Vector2Int{720, 1280}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         engine::LogCapture log;
-        Renderer::InitOffscreen(size.x, size.y);
-        engine::Input::SetScreenSize(size);
+        // One engine per orientation, drawing offscreen at that size.
+        const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(Options(size, true));
+        engine::Engine& m_engine = *owner;
+        engine::Scene& m_scene = engine::SceneManager::CreateScene("Screen");
+        const auto screenTemplate = engine::Assets::LoadTemplate("templates/test_screen");
+        const auto rowTemplate = engine::Assets::LoadTemplate("templates/test_row");
 
         SceneObject& camera = m_scene.CreateObject("Main Camera");
         camera.SetTag("MainCamera");
