@@ -3,11 +3,12 @@
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/EngineModule.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventTranslator.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/DataFolder.h"
 #include "engine/services/Display.h"
 #include "engine/services/Publisher.h"
 #include "engine/services/SdlHapticsBackend.h"
@@ -27,26 +28,13 @@ namespace engine {
 
 namespace {
 
-// A headless run's own data folder: made before the Engine, removed with everything in it when
-// the Engine has let go of every other module.
-class TemporaryDataFolder final : public EngineModule {
-public:
-    static std::filesystem::path Make() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-data-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary data folder under " +
-                                     std::filesystem::temp_directory_path().string());
-        return pattern;
-    }
-    explicit TemporaryDataFolder(std::filesystem::path path) : m_path(std::move(path)) {}
-    ~TemporaryDataFolder() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+// A headless run's own data folder, made before the Engine (its configuration names it).
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-data-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary data folder under " + std::filesystem::temp_directory_path().string());
+    return pattern;
+}
 
 SoundBank HeadlessBank(const EngineOptions& options) {
     if (options.soundBank) return *options.soundBank;
@@ -62,7 +50,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     EngineConfig config = options.config;
     std::filesystem::path scratch;
     if (!options.window && config.dataDir.empty()) {
-        scratch = TemporaryDataFolder::Make();
+        scratch = MakeTemporaryFolder();
         config.dataDir = scratch.string();
     }
     std::unique_ptr<Engine> engine;
@@ -75,15 +63,15 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
         }
         throw;
     }
-    if (!scratch.empty()) engine->AddModule<TemporaryDataFolder>(scratch);
-
+    engine->AddModule<DataFolderModule>(scratch);
+    engine->AddModule<DisplayModule>(options.screen);
+    engine->AddModule<AnalyticsModule>();
     engine->AddModule<Publisher>(*engine, options.publisherSucceeds);
     Assets::Initialize(engine->Config().assetDir);
     RegisterEngineComponents();
     if (options.registerGame) options.registerGame();
     engine->AddModule<PhysicsWorld>();
     engine->AddModule<InputModule>();
-    Display::SetSize(options.screen.x, options.screen.y);
     Input::SetScreenSize(options.screen);
     if (options.window) {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)

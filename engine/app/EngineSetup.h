@@ -1,19 +1,20 @@
 #pragma once
 // The one way to start the engine: CreateEngine builds an Engine with every module, in this fixed
 // order (and the Engine destroys them in the reverse order, after every scene):
-//   1. the data folder of a headless run that names none (a fresh temporary folder, removed last)
-//   2. the publisher stand-in
-//   3. the asset layer (the asset folder, the layer table, the scene loader) and the engine's
+//   1. the data folder (a headless run that names none gets a fresh temporary one, removed last)
+//   2. the display, at `screen`
+//   3. the analytics file
+//   4. the publisher stand-in
+//   5. the asset layer (the asset folder, the layer table, the scene loader) and the engine's
 //      component registrations, then the game's (`registerGame`)
-//   4. the physics world
-//   5. input
-//   6. the renderer (null, offscreen or a window)
-//   7. the SDL event translator (window only)
-//   8. the UI system
-//   9. the timeline players
-//  10. audio (null headless, SDL_mixer in the window)
-//  11. haptics (a recording null backend headless, gamepad rumble in the window)
-// The display size and Input's screen size are set to `screen`. Type registries (components, data
+//   6. the physics world
+//   7. input (its screen size set to `screen`)
+//   8. the renderer (null, offscreen or a window)
+//   9. the SDL event translator (window only)
+//  10. the UI system
+//  11. the timeline players
+//  12. audio (null headless, SDL_mixer in the window)
+//  13. haptics (a recording null backend headless, gamepad rumble in the window) Type registries (components, data
 // records, clip kinds) and the log stay process-wide: they are code, registered once.
 
 #include "engine/audio/Audio.h"

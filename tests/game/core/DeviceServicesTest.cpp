@@ -48,10 +48,6 @@ protected:
         LevelTest::SetUp();
         m_scene = &engine::SceneManager::CreateScene("Device");
     }
-    void TearDown() override {
-        engine::Display::Reset();
-        LevelTest::TearDown();
-    }
 
     engine::SceneObject& Object(const char* name = "Object") { return m_scene->CreateObject(name); }
 

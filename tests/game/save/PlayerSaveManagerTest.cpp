@@ -43,7 +43,6 @@ constexpr const char* k_deviceId = "0123456789abcdef0123456789abcdef";
 class PlayerSave : public ::testing::Test {
 protected:
     PlayerSave() {
-        engine::Assets::Initialize(ORVANE_ASSET_DIR);
         engine::Device::SetUniqueIdentifierOverride(k_deviceId);
         Save().Reset();
     }

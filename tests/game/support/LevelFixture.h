@@ -24,7 +24,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Analytics.h"
 
 #include "support/TempFolder.h"
 
@@ -133,11 +132,10 @@ protected:
         Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
     }
 
-    // Leaves the process as other tests expect it: the game's own asset folder, the analytics
-    // file closed, a first-launch save record.
+    // Leaves the process as other tests expect it: the game's own asset folder and a first-launch
+    // save record.
     void TearDown() override {
         m_engine.reset();
-        engine::Analytics::Close();
         engine::Assets::Initialize(GameAssets());
         Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
     }
