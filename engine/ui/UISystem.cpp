@@ -58,9 +58,12 @@ struct UIModule::State {
     Subscription layoutHook;
     Subscription inputUpdated;
     bool claims = false;
+    UIModule* owner = nullptr;
     std::unique_ptr<CanvasOverlay> overlay;
     std::vector<TrackedPointer> pointers;
     float dragThreshold = UISystem::k_defaultDragThreshold;
+    std::vector<Canvas*> canvases;
+    uint64_t nextCanvasSequence = 1;
 };
 
 namespace {
@@ -202,6 +205,7 @@ UIModule::UIModule() {
     if (!Engine::Exists()) throw std::logic_error("engine::UIModule: no Engine exists");
     if (g_current) throw std::logic_error("engine::UIModule: only one UI module may exist at a time");
     auto state = std::make_unique<State>();
+    state->owner = this;
     state->overlay = std::make_unique<CanvasOverlay>();
     Renderer::AddOverlay(state->overlay.get());
     state->layoutHook = Engine::Current().AddStageHook(FrameStage::Layout, [] { Canvas::ForceUpdateCanvases(); });
@@ -213,6 +217,12 @@ UIModule::UIModule() {
     m_state = std::move(state);
     g_current = m_state.get();
 }
+
+UIModule* UIModule::Current() { return g_current ? g_current->owner : nullptr; }
+
+std::vector<Canvas*>& UIModule::EnabledCanvases() { return m_state->canvases; }
+
+uint64_t UIModule::NextCanvasSequence() { return m_state->nextCanvasSequence++; }
 
 UIModule::~UIModule() {
     if (m_state->claims && Input::Installed()) Input::SetPointerClaimer(nullptr);

@@ -13,10 +13,13 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 class SceneObject;
 
@@ -40,6 +43,12 @@ class UIModule final : public EngineModule {
 public:
     UIModule();
     ~UIModule() override;
+
+    // The running engine's UI module, nullptr when it has none.
+    static UIModule* Current();
+    // The enabled canvases in the order they were enabled, and the stamp of the next enable.
+    std::vector<Canvas*>& EnabledCanvases();
+    uint64_t NextCanvasSequence();
 
     struct State;
 
