@@ -6,8 +6,8 @@
 #include "engine/physics/TilemapCollider2D.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 

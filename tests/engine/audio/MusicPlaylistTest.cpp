@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/audio/MusicPlaylist.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
-#include "engine/physics/PhysicsComponents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,6 @@ using engine::Vector2;
 class ColliderFields : public orvane_test::PhysicsFixture {
 protected:
     ColliderFields() {
-        engine::RegisterPhysicsComponents();
         std::filesystem::create_directories(m_dir / "config");
         std::filesystem::create_directories(m_dir / "templates");
         std::filesystem::copy_file(std::filesystem::path(ORVANE_TEST_FIXTURES) / "assets/config/layers.json",

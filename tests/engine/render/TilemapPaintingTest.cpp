@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/RenderComponents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,6 @@ namespace fs = std::filesystem;
 class TilemapPainting : public rendertest::RenderFixture {
 protected:
     TilemapPainting() {
-        engine::RegisterRenderComponents();
         fs::create_directories(m_dir / "config");
         fs::create_directories(m_dir / "templates");
         fs::create_directories(m_dir / "sprites");

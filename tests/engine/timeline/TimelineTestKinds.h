@@ -14,7 +14,6 @@
 #include "engine/timeline/ClipBehaviour.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelineClip.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/timeline/TimelineRegistry.h"
 #include "engine/timeline/TimelineTrack.h"
