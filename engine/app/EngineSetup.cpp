@@ -7,12 +7,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventTranslator.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Display.h"
 #include "engine/services/Publisher.h"
 #include "engine/services/SdlHapticsBackend.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
+#include "engine/ui/MaterialLibrary.h"
 #include "engine/ui/UISystem.h"
 
 #include <SDL.h>
@@ -35,6 +38,19 @@ std::filesystem::path MakeTemporaryFolder() {
         throw std::runtime_error("cannot create a temporary data folder under " + std::filesystem::temp_directory_path().string());
     return pattern;
 }
+
+// Made last, so it goes first: what the engine loaded through the asset layer (records, templates
+// with their prototype trees, sprite sheets, timelines, the shared UI materials) is dropped while
+// every module still runs, and the next engine starts from files.
+class LoadedAssets final : public EngineModule {
+public:
+    ~LoadedAssets() override {
+        TimelineAsset::ClearCache();
+        MaterialLibrary::Clear();
+        Assets::ClearCache();
+        SpriteAssets::Clear();
+    }
+};
 
 SoundBank HeadlessBank(const EngineOptions& options) {
     if (options.soundBank) return *options.soundBank;
@@ -90,6 +106,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     if (options.haptics) haptics = options.haptics();
     else if (options.window) haptics = std::make_unique<SdlHapticsBackend>();
     engine->AddModule<HapticsModule>(std::move(haptics));
+    engine->AddModule<LoadedAssets>();
     return engine;
 }
 

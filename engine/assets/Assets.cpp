@@ -35,11 +35,11 @@ struct Database {
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates;
 };
 
-// Never destroyed: cached templates hold scene objects, which must not be torn down during
-// static destruction after the engine is gone.
+// An engine empties the caches when it ends (engine/app), so what is left here at exit was loaded
+// without one; those templates' trees use no engine state as they go.
 Database& Db() {
-    static Database* database = new Database;
-    return *database;
+    static Database database;
+    return database;
 }
 
 // The assets this thread is loading right now, outermost first: a reference back to one of them
