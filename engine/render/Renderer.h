@@ -47,7 +47,6 @@ public:
     static constexpr int k_defaultHeight = 720;
 
     static RenderMode Mode();
-    static bool IsInitialized() { return Mode() != RenderMode::None; }
     // The output size in pixels.
     static Vector2Int ScreenSize();
     // The null mode's screen size (a window resize comes from SDL on its own).
