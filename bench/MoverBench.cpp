@@ -91,7 +91,6 @@ void WallCollidingMovers(benchmark::State& state) {
     }
     state.counters["per_mover"] = benchmark::Counter(static_cast<double>(moverCount),
                                                      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    engine::Assets::Initialize(ORVANE_ASSET_DIR);
 }
 
 BENCHMARK(WallCollidingMovers)->Name("Mover/WallColliding")->Arg(2000)->Arg(250)->Unit(benchmark::kMicrosecond);

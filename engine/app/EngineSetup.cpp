@@ -83,7 +83,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     engine->AddModule<DisplayModule>(options.screen);
     engine->AddModule<AnalyticsModule>();
     engine->AddModule<Publisher>(*engine, options.publisherSucceeds);
-    Assets::Initialize(engine->Config().assetDir);
+    engine->AddModule<AssetsModule>(engine->Config().assetDir);
     RegisterEngineComponents();
     if (options.registerGame) options.registerGame();
     engine->AddModule<PhysicsWorld>();

@@ -10,11 +10,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -28,18 +30,26 @@ namespace {
 
 using Json = FieldReader::Json;
 
-struct Database {
+}  // namespace
+
+struct AssetsModule::Database {
     std::mutex mutex;
     std::string assetDir = ORVANE_ASSET_DIR;
     std::unordered_map<std::string, std::shared_ptr<const DataRecord>> records;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates;
 };
 
-// An engine empties the caches when it ends (engine/app), so what is left here at exit was loaded
-// without one; those templates' trees use no engine state as they go.
-Database& Db() {
-    static Database database;
-    return database;
+namespace {
+
+using Database = AssetsModule::Database;
+
+// Atomic: records may be loaded from worker threads, which run only while the module lives.
+std::atomic<Database*> g_database{nullptr};
+
+Database& Db(const char* who) {
+    Database* db = g_database.load();
+    if (!db) throw std::logic_error(fmt::format("engine::Assets::{}: the engine has no asset layer", who));
+    return *db;
 }
 
 // The assets this thread is loading right now, outermost first: a reference back to one of them
@@ -146,7 +156,22 @@ std::vector<std::string> ReadLayerTable(const std::string& file) {
 
 }  // namespace
 
-void Assets::Initialize(std::string assetDir) {
+AssetsModule::AssetsModule(std::string assetDir) {
+    if (g_database.load()) throw std::logic_error("engine::AssetsModule: only one asset layer may exist at a time");
+    m_database = std::make_unique<Database>();
+    g_database.store(m_database.get());
+    try {
+        Assets::SetFolder(std::move(assetDir));
+    } catch (...) {
+        g_database.store(nullptr);
+        throw;
+    }
+}
+
+AssetsModule::~AssetsModule() { g_database.store(nullptr); }
+
+void Assets::SetFolder(std::string assetDir) {
+    Database& db = Db("SetFolder");
     if (assetDir.empty() && Engine::Exists()) assetDir = Engine::Current().Config().assetDir;
     if (assetDir.empty()) assetDir = ORVANE_ASSET_DIR;
     while (assetDir.size() > 1 && assetDir.back() == '/') assetDir.pop_back();
@@ -155,7 +180,6 @@ void Assets::Initialize(std::string assetDir) {
     std::vector<std::string> layers = ReadLayerTable(FileOf(assetDir, "config/layers"));
     SceneManager::SetLoader([](Scene& scene) { Assets::FillScene(scene); });
     {
-        Database& db = Db();
         std::lock_guard lock(db.mutex);
         db.assetDir = std::move(assetDir);
         db.records.clear();
@@ -165,7 +189,7 @@ void Assets::Initialize(std::string assetDir) {
 }
 
 std::string Assets::AssetDir() {
-    Database& db = Db();
+    Database& db = Db("AssetDir");
     std::lock_guard lock(db.mutex);
     return db.assetDir;
 }
@@ -177,7 +201,7 @@ FieldReader::Json Assets::ReadDocument(std::string_view path, std::string_view k
 std::shared_ptr<const DataRecord> Assets::LoadRecord(std::string_view path) {
     const std::string file = FilePath(path);
     const std::string key(path);
-    Database& db = Db();
+    Database& db = Db("Load");
     {
         std::lock_guard lock(db.mutex);
         if (auto it = db.records.find(key); it != db.records.end()) return it->second;
@@ -210,7 +234,7 @@ std::shared_ptr<const DataRecord> Assets::LoadRecord(std::string_view path) {
 std::shared_ptr<const ObjectTemplate> Assets::LoadTemplate(std::string_view path) {
     const std::string file = FilePath(path);
     const std::string key(path);
-    Database& db = Db();
+    Database& db = Db("Load");
     {
         std::lock_guard lock(db.mutex);
         if (auto it = db.templates.find(key); it != db.templates.end()) return it->second;
@@ -251,7 +275,9 @@ void Assets::FillScene(Scene& scene) {
 }
 
 void Assets::ClearCache() {
-    Database& db = Db();
+    Database* found = g_database.load();
+    if (!found) return;
+    Database& db = *found;
     std::lock_guard lock(db.mutex);
     db.records.clear();
     db.templates.clear();

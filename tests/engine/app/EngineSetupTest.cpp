@@ -2,6 +2,7 @@
 // without an engine either say which call needs one or, where callers rely on it, do nothing.
 
 #include "engine/app/EngineSetup.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -52,7 +53,8 @@ TEST_P(FacadeWithoutEngine, ThrowsALogicErrorNamingTheCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, FacadeWithoutEngine,
-    ::testing::Values(FacadeCase{"Physics", [] { engine::Physics2D::ColliderCount(); }, "Physics2D"},
+    ::testing::Values(FacadeCase{"Assets", [] { engine::Assets::LoadRecord("data/anything"); }, "Assets::"},
+                      FacadeCase{"Physics", [] { engine::Physics2D::ColliderCount(); }, "Physics2D"},
                       FacadeCase{"RendererScreen", [] { engine::Renderer::ScreenSize(); }, "Renderer::ScreenSize"},
                       FacadeCase{"RendererFrame", [] { engine::Renderer::RenderFrame(); }, "Renderer::RenderFrame"},
                       FacadeCase{"Input", [] { engine::Input::MousePosition(); }, "Input"},
@@ -77,6 +79,7 @@ TEST(EngineSetupTest, AHeadlessEngineHasEveryModuleAndTheyGoWithIt) {
         engine::Engine& e = *owner;
         EXPECT_EQ(e.Config().fixedDeltaTime, 0.5);
         EXPECT_NE(e.FindModule<engine::DataFolderModule>(), nullptr);
+        EXPECT_NE(e.FindModule<engine::AssetsModule>(), nullptr);
         EXPECT_NE(e.FindModule<engine::DisplayModule>(), nullptr);
         EXPECT_NE(e.FindModule<engine::AnalyticsModule>(), nullptr);
         EXPECT_NE(e.FindModule<engine::Publisher>(), nullptr);

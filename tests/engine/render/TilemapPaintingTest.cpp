@@ -26,7 +26,7 @@ protected:
     ~TilemapPainting() override { fs::remove_all(m_dir); }
 
     engine::Tilemap& Instantiate(const std::string& fields) {
-        engine::Assets::Initialize(m_dir.string());
+        engine::Assets::SetFolder(m_dir.string());
         std::ofstream(m_dir / "templates/ground.json")
             << R"({"kind": "template", "name": "Ground", "components": [{"type": "Tilemap", "fields": )" << fields << "}]}";
         return *engine::Assets::LoadTemplate("templates/ground")->Instantiate(scene).GetComponent<engine::Tilemap>();

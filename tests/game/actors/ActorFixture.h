@@ -57,7 +57,6 @@ protected:
     void TearDown() override {
         Orvane::Entity::ActorEffects::ClearHooks();
         m_engine.reset();
-        engine::Assets::Initialize(gametest::GameAssets());
     }
 
     void Step(int frames = 1) {

@@ -132,11 +132,9 @@ protected:
         Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
     }
 
-    // Leaves the process as other tests expect it: the game's own asset folder and a first-launch
-    // save record.
+    // Leaves the save record of a first launch for the next test.
     void TearDown() override {
         m_engine.reset();
-        engine::Assets::Initialize(GameAssets());
         Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
     }
 
