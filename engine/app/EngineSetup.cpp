@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventTranslator.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/DataFolder.h"
@@ -40,12 +41,13 @@ std::filesystem::path MakeTemporaryFolder() {
 }
 
 // Made last, so it goes first: what the engine loaded through the asset layer (records, templates
-// with their prototype trees, sprite sheets, timelines, the shared UI materials) is dropped while
-// every module still runs, and the next engine starts from files.
+// with their prototype trees, animator controllers, sprite sheets, timelines, the shared UI
+// materials) is dropped while every module still runs, and the next engine starts from files.
 class LoadedAssets final : public EngineModule {
 public:
     ~LoadedAssets() override {
         TimelineAsset::ClearCache();
+        AnimatorController::ClearCache();
         MaterialLibrary::Clear();
         Assets::ClearCache();
         SpriteAssets::Clear();

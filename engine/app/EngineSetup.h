@@ -16,9 +16,10 @@
 //  12. audio (null headless, SDL_mixer in the window)
 //  13. haptics (a recording null backend headless, gamepad rumble in the window)
 //  14. the owner of what the asset layer loaded, made last so that it goes first: records,
-//      templates, sprite sheets, timelines and shared UI materials are dropped while every other
-//      module still runs Type registries (components, data
-// records, clip kinds) and the log stay process-wide: they are code, registered once.
+//      templates, animator controllers, sprite sheets, timelines and shared UI materials are
+//      dropped while every other module still runs
+// Type registries (components, data records, clip kinds) and the log stay process-wide: they are
+// code, registered once.
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
