@@ -48,22 +48,22 @@ TEST_F(ScreenTest, TheTestScreenRendersOffscreenInBothOrientations) {
         engine::LogCapture log;
         // One engine per orientation, drawing offscreen at that size.
         const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(Options(size, true));
-        engine::Engine& m_engine = *owner;
-        engine::Scene& m_scene = engine::SceneManager::CreateScene("Screen");
+        engine::Engine& running = *owner;
+        engine::Scene& scene = engine::SceneManager::CreateScene("Screen");
         const auto screenTemplate = engine::Assets::LoadTemplate("templates/test_screen");
         const auto rowTemplate = engine::Assets::LoadTemplate("templates/test_row");
 
-        SceneObject& camera = m_scene.CreateObject("Main Camera");
+        SceneObject& camera = scene.CreateObject("Main Camera");
         camera.SetTag("MainCamera");
         camera.GetTransform().SetLocalPosition({0, 0, -10});
         camera.AddComponent<engine::Camera>().SetBackgroundColor({0.12f, 0.14f, 0.12f, 1});
         // A band of the world across the middle of the screen, partly under the list.
-        SceneObject& band = m_scene.CreateObject("Band");
+        SceneObject& band = scene.CreateObject("Band");
         auto& sprite = band.AddComponent<engine::SpriteRenderer>();
         sprite.SetSprite(engine::Sprite::CreateFromTexture(red));
         sprite.SetDrawSize({16, 2});
 
-        SceneObject& screen = screenTemplate->Instantiate(m_scene);
+        SceneObject& screen = screenTemplate->Instantiate(scene);
         auto* content = screen.FindChild("Content");
         ASSERT_NE(content, nullptr);
         for (int i = 0; i < 8; ++i) {
@@ -71,7 +71,7 @@ TEST_F(ScreenTest, TheTestScreenRendersOffscreenInBothOrientations) {
             row.FindChild("Label")->GetComponent<engine::Text>()->SetText(fmt::format("Level {}", i + 1));
             if (i % 2) row.GetComponent<engine::Image>()->SetColor({0.24f, 0.29f, 0.44f, 1});
         }
-        m_engine.Step();
+        running.Step();
 
         const std::string path = (OutputDir() / fmt::format("ui_screen_{}x{}.png", size.x, size.y)).string();
         ASSERT_TRUE(Renderer::SaveScreenshot(path));
@@ -104,7 +104,7 @@ TEST_F(ScreenTest, TheTestScreenRendersOffscreenInBothOrientations) {
         screen.Destroy();
         band.Destroy();
         camera.Destroy();
-        m_engine.Step();
+        running.Step();
     }
 }
 
