@@ -64,6 +64,7 @@ struct UIModule::State {
     float dragThreshold = UISystem::k_defaultDragThreshold;
     std::vector<Canvas*> canvases;
     uint64_t nextCanvasSequence = 1;
+    FontCache fonts;
 };
 
 namespace {
@@ -223,6 +224,8 @@ UIModule* UIModule::Current() { return g_current ? g_current->owner : nullptr; }
 std::vector<Canvas*>& UIModule::EnabledCanvases() { return m_state->canvases; }
 
 uint64_t UIModule::NextCanvasSequence() { return m_state->nextCanvasSequence++; }
+
+FontCache& UIModule::Fonts() { return m_state->fonts; }
 
 UIModule::~UIModule() {
     if (m_state->claims && Input::Installed()) Input::SetPointerClaimer(nullptr);

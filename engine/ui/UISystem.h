@@ -12,6 +12,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Font.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     // The enabled canvases in the order they were enabled, and the stamp of the next enable.
     std::vector<Canvas*>& EnabledCanvases();
     uint64_t NextCanvasSequence();
+    // The fonts this engine's texts opened.
+    FontCache& Fonts();
 
     struct State;
 
