@@ -1,13 +1,12 @@
 #pragma once
 // A level run the way `orvane --headless` runs it, for the benchmarks: the engine with a fixed frame
 // time, input (with an optional script), the interface, null audio and the render stage hook, over
-// the null renderer or the offscreen one (the screenshot path). Also makes a copy of the shipped
+// the null renderer or the offscreen one (the screenshot path), with a data folder of its own. Also makes a copy of the shipped
 // assets whose first level is a larger square map with the same densities.
 
 #include "src/core/GameRegistration.h"
 
-#include "engine/app/EngineComponents.h"
-#include "engine/assets/Assets.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -16,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UISystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,39 +55,22 @@ inline std::string AssetsWithLevelSide(int side) {
 class HeadlessLevel {
 public:
     HeadlessLevel(const std::string& assets, bool offscreen, const std::string& script = {}) {
-        namespace fs = std::filesystem;
-        const fs::path data = fs::temp_directory_path() / "orvane-bench-data";
-        fs::create_directories(data);
         engine::Log::SetLevel(engine::LogLevel::Error);
-        engine::EngineConfig config;
-        config.fixedDeltaTime = 0.0166;
-        config.seed = 3;
-        config.assetDir = assets;
-        config.dataDir = data.string();
-        m_engine = std::make_unique<engine::Engine>(config);
-        m_input = std::make_unique<engine::InputScope>();
-        m_ui = std::make_unique<engine::UIScope>();
-        if (offscreen) engine::Renderer::InitOffscreen(engine::Renderer::k_defaultWidth, engine::Renderer::k_defaultHeight);
-        else engine::Renderer::InitNull(engine::Renderer::k_defaultWidth, engine::Renderer::k_defaultHeight);
+        engine::EngineOptions options = engine::HeadlessOptions(assets, 0.0166, 3);
+        options.offscreen = offscreen;
+        options.registerGame = Orvane::RegisterGame;
+        m_engine = engine::CreateEngine(options);
         m_renderHook = m_engine->AddStageHook(engine::FrameStage::Render, [this] {
             if (m_draw) engine::Renderer::RenderFrame();
             engine::Audio::Update();
         });
-        engine::Assets::Initialize(assets);
-        engine::RegisterEngineComponents();
-        engine::Audio::InitNull();
-        Orvane::RegisterGame();
         if (!script.empty()) engine::Input::PlayScript(engine::InputScript::LoadFile(script));
         engine::SceneManager::LoadScene("Level_1");
     }
 
     ~HeadlessLevel() {
         m_renderHook.Reset();
-        m_ui.reset();
-        m_input.reset();
-        m_engine.reset();  // the scenes go while audio and rendering still run
-        engine::Audio::Shutdown();
-        engine::Renderer::Shutdown();
+        m_engine.reset();
         engine::Log::SetLevel(engine::LogLevel::Info);
     }
 
@@ -102,8 +83,6 @@ public:
 
 private:
     std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::InputScope> m_input;
-    std::unique_ptr<engine::UIScope> m_ui;
     engine::Subscription m_renderHook;
     bool m_draw = true;
 };

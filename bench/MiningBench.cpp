@@ -12,8 +12,8 @@
 #include "src/world/EnvironmentGenerator.h"
 #include "src/world/WallLayer.h"
 
+#include "engine/app/EngineSetup.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -31,15 +32,11 @@ constexpr int k_framesPerCell = 4;
 void MiningFrame(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "orvane-mining-bench";
     std::filesystem::create_directories(data);
-    engine::EngineConfig config;
-    config.fixedDeltaTime = 1.0 / 60.0;
-    config.seed = 1;
-    config.assetDir = ORVANE_ASSET_DIR;
-    config.dataDir = data.string();
-    engine::Engine engine(config);
-    engine::Assets::Initialize(ORVANE_ASSET_DIR);
-    Orvane::RegisterGame();
-    engine::Audio::InitNull();
+    engine::EngineOptions options = engine::HeadlessOptions(ORVANE_ASSET_DIR);
+    options.config.dataDir = data.string();
+    options.registerGame = Orvane::RegisterGame;
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(options);
+    engine::Engine& engine = *owner;
     engine::Log::SetLevel(engine::LogLevel::Error);
 
     engine::SceneManager::LoadScene("Level_1");
@@ -85,7 +82,6 @@ void MiningFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["frames"] = static_cast<double>(frames);
-    engine::Audio::Shutdown();
     engine::Log::SetLevel(engine::LogLevel::Info);
 }
 

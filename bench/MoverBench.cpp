@@ -10,6 +10,7 @@
 
 #include "src/core/GameRegistration.h"
 
+#include "engine/app/EngineSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -40,13 +42,13 @@ public:
 
 void WallCollidingMovers(benchmark::State& state) {
     const int moverCount = static_cast<int>(state.range(0));
-    engine::EngineConfig config;
-    config.fixedDeltaTime = 1.0 / 60.0;
-    config.assetDir = actortest::ActorFixtureAssets();
-    engine::Engine engine(config);
-    engine::Assets::Initialize(actortest::ActorFixtureAssets());
-    Orvane::RegisterGame();
-    actortest::RegisterActorTestTypes();
+    engine::EngineOptions options = engine::HeadlessOptions(actortest::ActorFixtureAssets());
+    options.registerGame = [] {
+        Orvane::RegisterGame();
+        actortest::RegisterActorTestTypes();
+    };
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(options);
+    engine::Engine& engine = *owner;
     engine::Scene& scene = engine::SceneManager::CreateScene("MoverBench");
 
     std::mt19937 rng(17);
@@ -89,7 +91,6 @@ void WallCollidingMovers(benchmark::State& state) {
     }
     state.counters["per_mover"] = benchmark::Counter(static_cast<double>(moverCount),
                                                      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    engine::Assets::Initialize(ORVANE_ASSET_DIR);
 }
 
 BENCHMARK(WallCollidingMovers)->Name("Mover/WallColliding")->Arg(125)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -25,6 +25,7 @@
 //     Box2D's as "vs_box2d". The counts differ by design: Box2D reports each wall cell a circle
 //     meets where ours reports the tilemap once, and its cast misses the cells a box starts in.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -121,7 +122,7 @@ public:
 };
 
 void CircleOverlapOrvane(benchmark::State& state, bool moveOne) {
-    engine::Engine engine;
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(engine::HeadlessOptions());
     engine::Scene& scene = engine::SceneManager::CreateScene("Bench");
     std::vector<engine::Transform*> boxes;
     for (const BoxSpec& b : ScatteredBoxes()) {
@@ -186,7 +187,7 @@ void CircleOverlapBox2D(benchmark::State& state, bool moveOne) {
 }
 
 void BoxCastOrvane(benchmark::State& state, bool longCasts) {
-    engine::Engine engine;
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(engine::HeadlessOptions());
     engine::Scene& scene = engine::SceneManager::CreateScene("Bench");
     engine::SceneObject& o = scene.CreateObject("Walls");
     o.AddComponent<BenchTileGrid>().Cells = RandomCells();

@@ -17,6 +17,7 @@
 #include "src/world/TilemapViewer.h"
 #include "src/world/WallType.h"
 
+#include "engine/app/EngineSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -53,13 +54,10 @@ public:
 class TileWorld {
 public:
     TileWorld() {
-        engine::EngineConfig config;
-        config.assetDir = ORVANE_ASSET_DIR;
-        config.seed = 1;
-        m_engine = std::make_unique<engine::Engine>(config);
-        engine::Assets::Initialize(ORVANE_ASSET_DIR);
-        Orvane::RegisterGame();
-        engine::Renderer::InitOffscreen(1280, 720);
+        engine::EngineOptions options = engine::HeadlessOptions(ORVANE_ASSET_DIR);
+        options.offscreen = true;
+        options.registerGame = Orvane::RegisterGame;
+        m_engine = engine::CreateEngine(options);
 
         auto data = std::make_shared<EnvironmentGeneratorSO>();
         data->Width = k_size;
@@ -90,11 +88,6 @@ public:
         m_faceViewer->PaintAllTiles(*m_faces);
         m_wallViewer->PaintAllTiles(*m_walls);
         engine::Renderer::RenderFrame();  // fills the chunk caches
-    }
-
-    ~TileWorld() {
-        m_engine.reset();
-        engine::Renderer::Shutdown();
     }
 
     // Breaks the block at the view's centre, or puts it back.

@@ -7,6 +7,7 @@
 #include "src/save/EncryptionUtility.h"
 #include "src/save/SaveUtility.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
 
@@ -41,12 +42,11 @@ bool Setup() {
     engine::Log::SetLevel(engine::LogLevel::None);
     std::string folder = (std::filesystem::temp_directory_path() / "orvane-save-fuzz-XXXXXX").string();
     if (!::mkdtemp(folder.data())) return false;
-    static std::filesystem::path s_folder = folder;
-    engine::DataFolder::SetPath(s_folder);
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(s_folder, ec);
-    });
+    // An engine with only its data folder, which removes the folder when the process ends.
+    engine::EngineConfig config;
+    config.dataDir = folder;
+    static engine::Engine s_engine(config);
+    s_engine.AddModule<engine::DataFolderModule>(folder);
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/app/CommandLine.h"
-#include "engine/app/EngineComponents.h"
-#include "engine/assets/Assets.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,10 +12,6 @@
 #include "engine/input/SdlEventTranslator.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Display.h"
-#include "engine/services/Haptics.h"
-#include "engine/services/Publisher.h"
-#include "engine/services/SdlHapticsBackend.h"
-#include "engine/ui/UISystem.h"
 
 #include <SDL.h>
 
@@ -31,33 +26,26 @@ namespace engine {
 
 namespace {
 
-// Everything that lives for one run, declared in the order it starts (and so stops in reverse).
+// One run: the engine with every module (EngineSetup.h gives the order), the draw and audio hook
+// of the frame loop, and the scripted input.
 class Session {
 public:
     Session(const AppOptions& options, const AppSetup& setup) : m_options(options) {
-        EngineConfig config;
-        config.fixedDeltaTime = options.fixedDeltaTime;
-        config.seed = options.seed;
-        config.assetDir = options.assetDir;
-        config.dataDir = options.dataDir;
-        config.deterministicTasks = options.headless;
-        m_engine = std::make_unique<Engine>(config);
-        m_publisher = std::make_unique<Publisher>(*m_engine);
-        m_input = std::make_unique<InputScope>();
-        m_ui = std::make_unique<UIScope>();
-
-        Display::SetSize(options.windowWidth, options.windowHeight);
-        Input::SetScreenSize({options.windowWidth, options.windowHeight});
-        if (options.headless) {
-            if (options.screenshot.empty()) Renderer::InitNull(options.windowWidth, options.windowHeight);
-            else Renderer::InitOffscreen(options.windowWidth, options.windowHeight);
-        } else {
-            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
-                Log::Warning("Game controllers unavailable: {}", SDL_GetError());
-            m_window = Renderer::InitWindow(options.windowWidth, options.windowHeight, setup.title);
-            m_translator = std::make_unique<SdlEventTranslator>();
-            Haptics::SetBackend(std::make_unique<SdlHapticsBackend>());
-            ReadDisplayMode();
+        EngineOptions engineOptions;
+        engineOptions.config.fixedDeltaTime = options.fixedDeltaTime;
+        engineOptions.config.seed = options.seed;
+        engineOptions.config.assetDir = options.assetDir;
+        engineOptions.config.dataDir = options.dataDir;
+        engineOptions.config.deterministicTasks = options.headless;
+        engineOptions.window = !options.headless;
+        engineOptions.offscreen = !options.screenshot.empty();
+        engineOptions.screen = {options.windowWidth, options.windowHeight};
+        engineOptions.title = setup.title;
+        engineOptions.registerGame = setup.registerGame;
+        m_engine = CreateEngine(engineOptions);
+        if (!options.headless) {
+            m_translator = m_engine->FindModule<SdlEventTranslator>();
+            ReadDisplayMode(m_engine->FindModule<RendererModule>()->Window());
         }
         // A headless screenshot run draws nothing until its last frame: the software renderer
         // costs far more than the game itself, and no frame before the last is ever seen.
@@ -66,25 +54,7 @@ public:
             if (!m_drawOnlyLastFrame) Renderer::RenderFrame();
             Audio::Update();
         });
-
-        Assets::Initialize(options.assetDir);
-        RegisterEngineComponents();
-        if (options.headless) Audio::InitNull();
-        else Audio::InitSdl();
-        if (setup.registerGame) setup.registerGame();
         if (!options.inputFile.empty()) Input::PlayScript(InputScript::LoadFile(options.inputFile));
-    }
-
-    ~Session() {
-        m_renderHook.Reset();
-        m_translator.reset();
-        m_ui.reset();
-        m_input.reset();
-        m_publisher.reset();
-        m_engine.reset();  // destroys the scenes while audio and rendering still run
-        Audio::Shutdown();
-        Renderer::Shutdown();
-        Haptics::Reset();
     }
 
     int Run() {
@@ -133,20 +103,16 @@ private:
         return true;
     }
 
-    void ReadDisplayMode() {
+    static void ReadDisplayMode(SDL_Window* window) {
         SDL_DisplayMode mode;
-        if (m_window && SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0)
+        if (window && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
             Display::SetRefreshRate({static_cast<uint32_t>(mode.refresh_rate), 1});
     }
 
     AppOptions m_options;
     std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<Publisher> m_publisher;
-    std::unique_ptr<InputScope> m_input;
-    std::unique_ptr<UIScope> m_ui;
-    std::unique_ptr<SdlEventTranslator> m_translator;
-    SDL_Window* m_window = nullptr;
-    Subscription m_renderHook;
+    SdlEventTranslator* m_translator = nullptr;  // owned by the engine, window mode only
+    Subscription m_renderHook;  // declared after the engine, so it goes first
     bool m_drawOnlyLastFrame = false;
 };
 

@@ -44,7 +44,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
         ->check(CLI::Range(1e-4, 1.0))->capture_default_str();
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random generator (default: the clock)")
                         ->check(CLI::NonNegativeNumber);
-    app.add_option("--data-dir", o.dataDir, "Folder of the save file and preferences");
+    app.add_option("--data-dir", o.dataDir, "Folder of the save file and preferences (headless default: a fresh temporary folder)");
     app.add_option("--assets", o.assetDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
     app.add_option("--log-level", logLevel, "info, warning, error or none")
         ->check(CLI::IsMember({"info", "warning", "error", "none"}, CLI::ignore_case))->capture_default_str();

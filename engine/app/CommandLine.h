@@ -17,7 +17,7 @@ struct AppOptions {
     std::optional<int64_t> frames;     // stop after this many frames
     double fixedDeltaTime = 1.0 / 60.0;  // headless frame time
     std::optional<uint64_t> seed;
-    std::string dataDir;               // empty: the user's data folder
+    std::string dataDir;               // empty: the user's data folder (headless: a temporary one)
     std::string assetDir;              // empty: the built-in assets folder
     LogLevel logLevel = LogLevel::Info;
     bool logStamps = false;            // each log line starts with the frame and the game time

@@ -10,11 +10,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -28,18 +30,26 @@ namespace {
 
 using Json = FieldReader::Json;
 
-struct Database {
+}  // namespace
+
+struct AssetsModule::Database {
     std::mutex mutex;
     std::string assetDir = ORVANE_ASSET_DIR;
     std::unordered_map<std::string, std::shared_ptr<const DataRecord>> records;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates;
 };
 
-// Never destroyed: cached templates hold scene objects, which must not be torn down during
-// static destruction after the engine is gone.
-Database& Db() {
-    static Database* database = new Database;
-    return *database;
+namespace {
+
+using Database = AssetsModule::Database;
+
+// Atomic: records may be loaded from worker threads, which run only while the module lives.
+std::atomic<Database*> g_database{nullptr};
+
+Database& Db(const char* who) {
+    Database* db = g_database.load();
+    if (!db) throw std::logic_error(fmt::format("engine::Assets::{}: the engine has no asset layer", who));
+    return *db;
 }
 
 // The assets this thread is loading right now, outermost first: a reference back to one of them
@@ -124,7 +134,22 @@ std::vector<SceneObject*> BuildScene(Scene& scene);
 
 }  // namespace
 
-void Assets::Initialize(std::string assetDir) {
+AssetsModule::AssetsModule(std::string assetDir) {
+    if (g_database.load()) throw std::logic_error("engine::AssetsModule: only one asset layer may exist at a time");
+    m_database = std::make_unique<Database>();
+    g_database.store(m_database.get());
+    try {
+        Assets::SetFolder(std::move(assetDir));
+    } catch (...) {
+        g_database.store(nullptr);
+        throw;
+    }
+}
+
+AssetsModule::~AssetsModule() { g_database.store(nullptr); }
+
+void Assets::SetFolder(std::string assetDir) {
+    Database& db = Db("SetFolder");
     if (assetDir.empty() && Engine::Exists()) assetDir = Engine::Current().Config().assetDir;
     if (assetDir.empty()) assetDir = ORVANE_ASSET_DIR;
     while (assetDir.size() > 1 && assetDir.back() == '/') assetDir.pop_back();
@@ -133,7 +158,6 @@ void Assets::Initialize(std::string assetDir) {
     std::vector<std::string> layers = ReadLayerTable(FileOf(assetDir, "config/layers"));
     SceneManager::SetLoader([](Scene& scene) { BuildScene(scene); });
     {
-        Database& db = Db();
         std::lock_guard lock(db.mutex);
         db.assetDir = std::move(assetDir);
         db.records.clear();
@@ -143,7 +167,7 @@ void Assets::Initialize(std::string assetDir) {
 }
 
 std::string Assets::AssetDir() {
-    Database& db = Db();
+    Database& db = Db("AssetDir");
     std::lock_guard lock(db.mutex);
     return db.assetDir;
 }
@@ -155,7 +179,7 @@ FieldReader::Json Assets::ReadDocument(std::string_view path, std::string_view k
 std::shared_ptr<const DataRecord> Assets::LoadRecord(std::string_view path) {
     const std::string file = FilePath(path);
     const std::string key(path);
-    Database& db = Db();
+    Database& db = Db("Load");
     {
         std::lock_guard lock(db.mutex);
         if (auto it = db.records.find(key); it != db.records.end()) return it->second;
@@ -188,7 +212,7 @@ std::shared_ptr<const DataRecord> Assets::LoadRecord(std::string_view path) {
 std::shared_ptr<const ObjectTemplate> Assets::LoadTemplate(std::string_view path) {
     const std::string file = FilePath(path);
     const std::string key(path);
-    Database& db = Db();
+    Database& db = Db("Load");
     {
         std::lock_guard lock(db.mutex);
         if (auto it = db.templates.find(key); it != db.templates.end()) return it->second;
@@ -238,7 +262,9 @@ void Assets::FillScene(Scene& scene) {
 }
 
 void Assets::ClearCache() {
-    Database& db = Db();
+    Database* found = g_database.load();
+    if (!found) return;
+    Database& db = *found;
     std::lock_guard lock(db.mutex);
     db.records.clear();
     db.templates.clear();

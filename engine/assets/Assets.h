@@ -9,12 +9,14 @@
 // a failed load caches nothing and leaves no objects behind.
 //
 // Records may be loaded from any thread (the cache is locked); templates and scenes build scene
-// objects and belong to the main thread.
+// objects and belong to the main thread. The folder and the caches belong to one of the Engine's
+// modules (AssetsModule); without one the calls throw std::logic_error naming the call.
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/DataRecord.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/EngineModule.h"
 
 #include <memory>
 #include <string>
@@ -28,10 +30,11 @@ class Scene;
 
 class Assets {
 public:
-    // Called once at start-up, after the Engine exists: sets the asset folder (empty: the
-    // engine's configured one, else the compiled-in one), empties the caches, installs the layer
-    // table from config/layers.json and the scene loader.
-    static void Initialize(std::string assetDir = {});
+    // Points the asset layer at a folder (empty: the engine's configured one, else the
+    // compiled-in one) with empty caches, and installs its layer table from config/layers.json and
+    // the scene loader. The asset module does it at start-up; tests that write an asset folder of
+    // their own call it again. A bad layer table throws AssetError and changes nothing.
+    static void SetFolder(std::string assetDir = {});
 
     static std::string AssetDir();
     // The file of an asset path: <assets>/<path>.json. Throws AssetError on a malformed path.
@@ -60,11 +63,25 @@ public:
     // other asset kinds.
     static FieldReader::Json ReadDocument(std::string_view path, std::string_view kind);
 
-    // Forgets every cached record and template (held ones stay alive with their holders).
+    // Forgets every cached record and template (held ones stay alive with their holders); nothing
+    // to forget without an asset layer.
     static void ClearCache();
 
 private:
     [[noreturn]] static void ThrowWrongRecordType(const DataRecord& record, const std::type_info& wanted);
+};
+
+// The asset layer of one Engine: its folder and caches. Throws AssetError on a bad layer table and
+// std::logic_error when an asset layer exists already.
+class AssetsModule final : public EngineModule {
+public:
+    explicit AssetsModule(std::string assetDir = {});
+    ~AssetsModule() override;
+
+    struct Database;
+
+private:
+    std::unique_ptr<Database> m_database;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,9 @@ namespace engine {
 
 namespace {
 
-struct AudioSystem final : PlaylistController::Output {
+}  // namespace
+
+struct AudioModule::State final : PlaylistController::Output {
     SoundBank bank;
     std::unique_ptr<AudioBackend> backend;
     NullAudioBackend* recorder = nullptr;
@@ -35,7 +38,7 @@ struct AudioSystem final : PlaylistController::Output {
     const PlaylistController* musicOwner = nullptr;
     const MusicClip* musicClip = nullptr;
 
-    AudioSystem(SoundBank b, std::unique_ptr<AudioBackend> be) : bank(std::move(b)), backend(std::move(be)) {
+    State(SoundBank b, std::unique_ptr<AudioBackend> be) : bank(std::move(b)), backend(std::move(be)) {
         recorder = dynamic_cast<NullAudioBackend*>(backend.get());
     }
 
@@ -67,47 +70,39 @@ struct AudioSystem final : PlaylistController::Output {
     }
 };
 
-std::unique_ptr<AudioSystem> g_audio;
+namespace {
 
-void Start(SoundBank bank, std::unique_ptr<AudioBackend> backend) {
-    g_audio = std::make_unique<AudioSystem>(std::move(bank), std::move(backend));
-}
+AudioModule::State* g_audio = nullptr;
 
-}  // namespace
-
-std::filesystem::path Audio::DefaultGroupsFile() {
-    std::filesystem::path assets = ORVANE_ASSET_DIR;
-    if (Engine::Exists() && !Engine::Current().Config().assetDir.empty()) assets = Engine::Current().Config().assetDir;
-    return assets / "sounds" / "groups.json";
-}
-
-void Audio::InitNull(const std::filesystem::path& groupsFile) {
-    Shutdown();
-    InitNull(SoundBank::LoadFile(groupsFile.empty() ? DefaultGroupsFile() : groupsFile));
-}
-
-void Audio::InitNull(SoundBank bank) {
-    Shutdown();
-    Start(std::move(bank), std::make_unique<NullAudioBackend>());
-}
-
-void Audio::InitSdl(const std::filesystem::path& groupsFile) {
-    Shutdown();
-    InitSdl(SoundBank::LoadFile(groupsFile.empty() ? DefaultGroupsFile() : groupsFile));
-}
-
-void Audio::InitSdl(SoundBank bank) {
-    Shutdown();
+std::unique_ptr<AudioBackend> OpenBackend(AudioOutput output) {
+    if (output == AudioOutput::Null) return std::make_unique<NullAudioBackend>();
     std::string error;
     std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Open(error);
     if (!backend) {
         Log::Warning("Audio: no audio device could be opened ({}); playing without sound", error);
         backend = std::make_unique<NullAudioBackend>();
     }
-    Start(std::move(bank), std::move(backend));
+    return backend;
 }
 
-void Audio::Shutdown() { g_audio.reset(); }
+}  // namespace
+
+AudioModule::AudioModule(AudioOutput output, SoundBank bank) {
+    if (g_audio) throw std::logic_error("engine::AudioModule: only one audio module may exist at a time");
+    m_state = std::make_unique<State>(std::move(bank), OpenBackend(output));
+    g_audio = m_state.get();
+}
+
+AudioModule::AudioModule(AudioOutput output, const std::filesystem::path& groupsFile)
+    : AudioModule(output, SoundBank::LoadFile(groupsFile.empty() ? Audio::DefaultGroupsFile() : groupsFile)) {}
+
+AudioModule::~AudioModule() { g_audio = nullptr; }
+
+std::filesystem::path Audio::DefaultGroupsFile() {
+    std::filesystem::path assets = ORVANE_ASSET_DIR;
+    if (Engine::Exists() && !Engine::Current().Config().assetDir.empty()) assets = Engine::Current().Config().assetDir;
+    return assets / "sounds" / "groups.json";
+}
 
 bool Audio::IsInitialized() { return g_audio != nullptr; }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The audio facade of the game: sound groups played by name, the music playlist controllers found
-// by name, and the mixer mute. One audio system exists between an Init call and Shutdown; before
-// Init (and after Shutdown) every call does nothing, so code that makes sounds runs unchanged in
-// tests that never start audio.
+// by name, and the mixer mute. The audio system is one of the Engine's modules (AudioModule);
+// without one every call does nothing, so code that makes sounds runs unchanged anywhere.
 //
-// Init loads the sound data (sounds/groups.json in the asset folder: the running engine's
-// EngineConfig::assetDir, else the compiled-in assets folder) and picks a backend: InitNull
-// records what was played (headless mode, tests), InitSdl opens the audio device and falls back to
-// the null backend with a warning when none opens.
+// The module takes the sound data (by default sounds/groups.json in the asset folder: the running
+// engine's EngineConfig::assetDir, else the compiled-in assets folder) and a backend: the null one
+// records what was played (headless mode, tests), the SDL one opens the audio device and falls back
+// to the null backend with a warning when none opens.
 //
 // Random draws (the variation of a group, the group's own pitch) come from engine::Random and are
 // made the same way whatever the backend, so a seeded headless run and a window run agree.
@@ -16,9 +15,11 @@
 // unscaled frame time, so fades run while the game is paused.
 
 #include "engine/audio/PlaylistController.h"
+#include "engine/core/EngineModule.h"
 #include "engine/audio/SoundBank.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,22 +34,14 @@ public:
     static constexpr float MaxPitch = 4.0f;
     static constexpr std::string_view DefaultControllerName = "MusicController";
 
-    // Empty path: the asset folder's sounds/groups.json. Throws AssetError on bad sound data
-    // (the previous audio system, if any, is shut down first either way).
-    static void InitNull(const std::filesystem::path& groupsFile = {});
-    static void InitNull(SoundBank bank);
-    static void InitSdl(const std::filesystem::path& groupsFile = {});
-    static void InitSdl(SoundBank bank);
-    static void Shutdown();
-
     static bool IsInitialized();
-    // "null", "sdl", or empty before Init.
+    // "null", "sdl", or empty without an audio module.
     static std::string_view BackendName();
     // The recorder when the null backend is in use, else nullptr.
     static NullAudioBackend* Recorder();
-    // The sound data in use; an empty bank before Init.
+    // The sound data in use; an empty bank without an audio module.
     static const SoundBank& Bank();
-    // The groups file Init reads when given no path.
+    // The groups file an audio module reads when given no sound data.
     static std::filesystem::path DefaultGroupsFile();
 
     // Fire and forget. The final volume is the group's volume times `volume`; without `pitch` the
@@ -64,7 +57,7 @@ public:
 
     // Makes a controller from the playlist of the same name in the sound data, replacing a
     // controller of that name; it starts its start clip unless the playlist says otherwise.
-    // Throws AssetError when the sound data has no such playlist. nullptr before Init.
+    // Throws AssetError when the sound data has no such playlist. nullptr without an audio module.
     static PlaylistController* CreatePlaylistController(std::string_view name);
     static PlaylistController* CreatePlaylistController(std::string_view name, std::string_view playlist);
     static void DestroyPlaylistController(std::string_view name);
@@ -78,6 +71,23 @@ public:
     // Advances the music fades; Update() reads the engine's unscaled frame time.
     static void Update();
     static void Update(float realDeltaSeconds);
+};
+
+enum class AudioOutput { Null, Sdl };
+
+// The audio system of one Engine. Throws AssetError on bad sound data and std::logic_error when an
+// audio module exists already.
+class AudioModule final : public EngineModule {
+public:
+    AudioModule(AudioOutput output, SoundBank bank);
+    // Reads the sound data from `groupsFile` (empty: DefaultGroupsFile()).
+    explicit AudioModule(AudioOutput output, const std::filesystem::path& groupsFile = {});
+    ~AudioModule() override;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // another clip by name. It has its own volume (with fades in real time, so that a fade started
 // while the game is paused still runs) and its own mute on top of the mixer mute. Controllers are
 // made and owned by the audio facade and found by name (Audio::FindPlaylistController); keep an
-// engine::Ref to one across frames, since it goes away with Audio::Shutdown or
+// engine::Ref to one across frames, since it goes away with the audio module or
 // Audio::DestroyPlaylistController.
 //
 // Only one music stream plays at a time: the controller that most recently started a clip owns

@@ -45,10 +45,12 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
 }
 
 Engine::~Engine() {
-    // The facades keep working during the destroy callbacks.
+    // Workers are joined and the scenes destroyed while every module and facade still works.
     m_impl->core.Shutdown();
+    while (!m_modules.empty()) m_modules.pop_back();
     g_engine.store(nullptr);
     CoreState::SetCurrent(nullptr);
+    m_impl.reset();
 }
 
 Engine& Engine::Current() {

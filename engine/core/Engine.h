@@ -12,7 +12,11 @@
 //   9. deferred destroys (then the layout stage hook)
 //  10. render and audio (stage hook; window mode)
 // One Engine exists at a time; the static facades (Time, SceneManager, Random, Tasks, ...) reach it.
+// It also owns the modules (EngineModule) that hold the rest of the runtime state; destroying it
+// joins the workers, destroys every scene with callbacks while all modules still run, destroys
+// the modules in the reverse order of their addition, and last the core state.
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 
 #include <cstdint>
@@ -20,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -55,6 +61,22 @@ public:
     // Subsystems of the engine (input, timelines, UI layout, rendering) plug into their stage.
     [[nodiscard]] Subscription AddStageHook(FrameStage stage, std::function<void()> hook);
 
+    // Builds a module and keeps it until the Engine dies; modules die in the reverse order.
+    template <class T, class... Args>
+    T& AddModule(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *module;
+        m_modules.push_back(std::move(module));
+        return added;
+    }
+    // The first module of that type, nullptr when none was added.
+    template <class T>
+    T* FindModule() const {
+        for (const auto& module : m_modules)
+            if (auto* found = dynamic_cast<T*>(module.get())) return found;
+        return nullptr;
+    }
+
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
 
@@ -63,6 +85,7 @@ private:
     EngineConfig m_config;
     bool m_quitRequested = false;
     std::unique_ptr<Impl> m_impl;
+    std::vector<std::unique_ptr<EngineModule>> m_modules;  // in the order added
     friend struct EngineAccess;  // implementation hook for the other core files
 };
 

@@ -247,28 +247,28 @@ struct Input::State {
     }
 };
 
-std::unique_ptr<Input::State>& Input::Instance() {
-    static std::unique_ptr<State> s_state;
-    return s_state;
+Input::State*& Input::Instance() {
+    static State* s_current = nullptr;
+    return s_current;
 }
 
 Input::State& Input::Get() {
-    auto& s = Instance();
-    if (!s) throw std::logic_error("engine::Input is not installed: call engine::Input::Install() after creating the Engine");
+    State* s = Instance();
+    if (!s) throw std::logic_error("engine::Input: the engine has no input module (create it with engine::CreateEngine)");
     return *s;
 }
 
-void Input::Install() {
-    if (!Engine::Exists()) throw std::logic_error("engine::Input::Install: no Engine exists");
-    auto& s = Instance();
-    if (s) throw std::logic_error("engine::Input::Install: already installed");
-    auto state = std::make_unique<State>();
-    state->hook = Engine::Current().AddStageHook(FrameStage::Input, [] { Get().RunStage(); });
-    s = std::move(state);
+InputModule::InputModule() {
+    if (!Engine::Exists()) throw std::logic_error("engine::InputModule: no Engine exists");
+    if (Input::Instance()) throw std::logic_error("engine::InputModule: only one input module may exist at a time");
+    m_state = std::make_unique<Input::State>();
+    m_state->hook = Engine::Current().AddStageHook(FrameStage::Input, [] { Input::Get().RunStage(); });
+    Input::Instance() = m_state.get();
 }
 
-void Input::Uninstall() { Instance().reset(); }
-bool Input::Installed() { return static_cast<bool>(Instance()); }
+InputModule::~InputModule() { Input::Instance() = nullptr; }
+
+bool Input::Installed() { return Instance() != nullptr; }
 
 void Input::Update() { Get().Apply(); }
 int64_t Input::InputFrame() { return Get().frame; }

@@ -1,8 +1,8 @@
 #pragma once
 // The input system: keyboard, mouse, touches, gamepads (real and virtual), the movement action and
 // scripted input. One instance exists per Engine, reached through these static functions like the
-// other facades. Install() hooks it into the engine's input stage; call Uninstall() (or let an
-// InputScope go) before the Engine is destroyed.
+// other facades; its state is one of the Engine's modules (InputModule), which hooks it into the
+// engine's input stage.
 //
 // Flow: event sources (the SDL event translator, a script, tests) queue events at any time; the
 // input stage of each frame applies the queue, recomputes the actions and raises Updated. Update()
@@ -10,9 +10,10 @@
 // then seen by the rest of the frame) without starting a new input frame, so "pressed this frame"
 // keeps its meaning until the next input stage.
 //
-// Reads throw std::logic_error while Input is not installed, so a missing Install() is not
+// Reads throw std::logic_error when the engine has no input module, so a missing module is not
 // mistaken for "no key held".
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/Gamepad.h"
@@ -39,14 +40,12 @@ public:
     static constexpr const char* k_virtualGamepadName = "VirtualGamepad";
     static constexpr const char* k_moveActionName = "Move";
 
-    // Lifetime. Install throws std::logic_error without an Engine or when already installed.
-    static void Install();
-    static void Uninstall();
+    // True while the running engine has an input module.
     static bool Installed();
 
     // The immediate update (see the top of this file).
     static void Update();
-    // Number of input stages run since Install (0 before the first).
+    // Number of input stages run since the input module was made (0 before the first).
     static int64_t InputFrame();
     // Raised at the end of every input stage, after the queue was applied.
     static Event<>& Updated();
@@ -115,18 +114,21 @@ public:
     static bool ScriptFinished();  // true when none plays
 
 private:
+    friend class InputModule;
     struct State;
-    static std::unique_ptr<State>& Instance();
+    static State*& Instance();
     static State& Get();
 };
 
-// Installs Input for its lifetime. Declare it after the Engine, so that it goes first.
-class InputScope {
+// Input's state for one Engine. Throws std::logic_error without an Engine or when an input module
+// exists already.
+class InputModule final : public EngineModule {
 public:
-    InputScope() { Input::Install(); }
-    ~InputScope() { Input::Uninstall(); }
-    InputScope(const InputScope&) = delete;
-    InputScope& operator=(const InputScope&) = delete;
+    InputModule();
+    ~InputModule() override;
+
+private:
+    std::unique_ptr<Input::State> m_state;
 };
 
 }  // namespace engine

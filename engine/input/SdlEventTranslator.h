@@ -6,8 +6,10 @@
 // the event's window (its size in pixels, for high-density screens) or, without one, the size set
 // with Input::SetScreenSize. A window resize updates Input::ScreenSize.
 //
-// Create it after Input::Install and destroy it before Input::Uninstall: it holds the Gamepads of
-// the controllers it opened. SDL's game controller subsystem must be initialised for pads to come.
+// One of the Engine's modules in window mode, made after the input module (it holds the Gamepads of
+// the controllers it opened). SDL's game controller subsystem must be initialised for pads to come.
+
+#include "engine/core/EngineModule.h"
 
 #include <memory>
 
@@ -15,12 +17,10 @@ union SDL_Event;
 
 namespace engine {
 
-class SdlEventTranslator {
+class SdlEventTranslator final : public EngineModule {
 public:
     SdlEventTranslator();
-    ~SdlEventTranslator();  // closes its controllers and disconnects their pads
-    SdlEventTranslator(const SdlEventTranslator&) = delete;
-    SdlEventTranslator& operator=(const SdlEventTranslator&) = delete;
+    ~SdlEventTranslator() override;  // closes its controllers and disconnects their pads
 
     // Returns true when the event was input and went to Input.
     bool Translate(const SDL_Event& event);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 
@@ -86,18 +87,28 @@ QueryShape QueryShape::OfPoint(Vector2 p) {
     return s;
 }
 
-PhysicsWorld& PhysicsWorld::Instance() {
-    // Never destroyed: colliders may leave the world from destructors that run late at exit.
-    static PhysicsWorld* world = new PhysicsWorld;
-    return *world;
+namespace {
+PhysicsWorld* g_currentWorld = nullptr;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    if (g_currentWorld) throw std::logic_error("engine::PhysicsWorld: only one physics world may exist at a time");
+    g_currentWorld = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    // Objects that outlive the world must neither tell it of their moves nor leave it later.
+    // Normally empty by now. Objects that outlive the world must neither tell it of their moves nor
+    // leave it later, and a collider still here must not point into a dead world.
     for (Watched& w : m_watched)
         if (w.object) w.object->GetTransform().SetWatcher(nullptr, 0);
     for (Entry& e : m_entries)
         if (e.collider) e.collider->m_worldIndex = Collider2D::k_notInWorld;
+    g_currentWorld = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    if (!g_currentWorld) throw std::logic_error("engine::Physics2D: the engine has no physics world (create it with engine::CreateEngine)");
+    return *g_currentWorld;
 }
 
 void PhysicsWorld::Register(Collider2D& collider) {

@@ -11,7 +11,11 @@
 // so queries with nothing changed in between cost no more than their candidates, and one move
 // costs the colliders it carries. Tilemaps are never cached: they are answered from the grid
 // itself, cell by cell under each query.
+//
+// The world is one of the Engine's modules: the Engine builds it, Instance() reaches it while it
+// lives, and every collider has left it (with its scene) before it dies.
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BroadPhaseGrid.h"
@@ -39,10 +43,12 @@ struct QueryShape {
     static QueryShape OfPoint(Vector2 p);
 };
 
-class PhysicsWorld final : private TransformWatcher {
+class PhysicsWorld final : public EngineModule, private TransformWatcher {
 public:
+    PhysicsWorld();  // becomes the current world; std::logic_error when one exists
+    ~PhysicsWorld() override;
+    // The current world; std::logic_error when the running engine has none.
     static PhysicsWorld& Instance();
-    ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -83,7 +89,6 @@ private:
         bool moved = false;
     };
 
-    PhysicsWorld() = default;
     void Sync();
     void Refresh(uint32_t index);
     void RefreshBelow(const SceneObject& object);

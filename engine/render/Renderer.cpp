@@ -7,6 +7,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RendererComponent.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -24,7 +26,9 @@ struct SortItem {
     const RendererComponent* renderer;
 };
 
-struct State {
+}  // namespace
+
+struct RendererModule::State {
     RenderMode mode = RenderMode::None;
     std::unique_ptr<RenderBackend> backend;
     Vector2Int nullSize{Renderer::k_defaultWidth, Renderer::k_defaultHeight};
@@ -40,15 +44,21 @@ struct State {
     std::vector<SortItem> items;  // the visible renderers of the frame being built, kept for its capacity
 };
 
-State& S() {
-    static State state;
-    return state;
+namespace {
+
+using State = RendererModule::State;
+
+State* g_current = nullptr;
+
+State& S(const char* who) {
+    if (!g_current) throw std::logic_error(fmt::format("engine::Renderer::{}: the engine has no renderer", who));
+    return *g_current;
 }
 
 void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size);
 
 void BuildFrame(FrameList& frame) {
-    State& s = S();
+    State& s = *g_current;
     frame.Clear();
     const Vector2Int size = Renderer::ScreenSize();
     frame.width = size.x;
@@ -65,7 +75,7 @@ void BuildFrame(FrameList& frame) {
 }
 
 void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size) {
-    State& s = S();
+    State& s = *g_current;
     const Camera* const cameraPtr = &camera;
     const Bounds view = cameraPtr->ViewBounds();
 
@@ -95,13 +105,6 @@ void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size) {
     for (const SortItem& item : items) item.renderer->BuildDraw(builder);
 }
 
-void InstallBackend(RenderMode mode, std::unique_ptr<RenderBackend> backend) {
-    Renderer::Shutdown();
-    State& s = S();
-    s.mode = mode;
-    s.backend = std::move(backend);
-}
-
 }  // namespace
 
 bool NullBackend::SaveScreenshot(const std::string& path) {
@@ -113,49 +116,40 @@ Color32 NullBackend::ReadPixel(int, int) const {
     throw std::logic_error("the headless renderer has no pixels to read (use the offscreen mode)");
 }
 
-void Renderer::InitNull(int width, int height) {
-    if (width <= 0 || height <= 0) throw std::invalid_argument("the screen size must be positive");
-    InstallBackend(RenderMode::Null, std::make_unique<NullBackend>(width, height));
+RendererModule::RendererModule(RenderMode mode, Vector2Int size, const std::string& title) {
+    if (g_current) throw std::logic_error("engine::RendererModule: only one renderer may exist at a time");
+    if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("the screen size must be positive");
+    auto state = std::make_unique<State>();
+    state->mode = mode;
+    state->nullSize = size;
+    switch (mode) {
+        case RenderMode::Null: state->backend = std::make_unique<NullBackend>(size.x, size.y); break;
+        case RenderMode::Window: state->backend = CreateSdlWindowBackend(size.x, size.y, title, m_window); break;
+        case RenderMode::Offscreen: state->backend = CreateSdlOffscreenBackend(size.x, size.y); break;
+        case RenderMode::None: throw std::invalid_argument("engine::RendererModule: a renderer needs a mode");
+    }
+    m_state = std::move(state);
+    g_current = m_state.get();
 }
 
-SDL_Window* Renderer::InitWindow(int width, int height, const std::string& title) {
-    SDL_Window* window = nullptr;
-    auto backend = CreateSdlWindowBackend(width, height, title, window);
-    InstallBackend(RenderMode::Window, std::move(backend));
-    return window;
-}
+RendererModule::~RendererModule() { g_current = nullptr; }
 
-void Renderer::InitOffscreen(int width, int height) {
-    if (width <= 0 || height <= 0) throw std::invalid_argument("the screen size must be positive");
-    InstallBackend(RenderMode::Offscreen, CreateSdlOffscreenBackend(width, height));
-}
-
-void Renderer::Shutdown() {
-    State& s = S();
-    s.backend.reset();
-    s.mode = RenderMode::None;
-    s.lastFrame.Clear();
-    s.lastFrameStale = false;
-    s.viewFrame = -1;
-    s.view.reset();
-}
-
-RenderMode Renderer::Mode() { return S().mode; }
+RenderMode Renderer::Mode() { return g_current ? g_current->mode : RenderMode::None; }
 
 Vector2Int Renderer::ScreenSize() {
-    const State& s = S();
+    const State& s = S("ScreenSize");
     return s.backend ? s.backend->OutputSize() : s.nullSize;
 }
 
 void Renderer::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("the screen size must be positive");
-    State& s = S();
+    State& s = S("SetScreenSize");
     s.nullSize = {width, height};
     if (auto* null = dynamic_cast<NullBackend*>(s.backend.get())) null->SetSize({width, height});
 }
 
 void Renderer::RenderFrame() {
-    State& s = S();
+    State& s = S("RenderFrame");
     if (!s.backend || !s.backend->DrawsPixels()) {
         s.lastFrameStale = true;
         return;
@@ -167,11 +161,11 @@ void Renderer::RenderFrame() {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-    State& s = S();
-    if (!s.backend) {
-        Log::Error("cannot save screenshot '{}': the renderer is not initialised", path);
+    if (!g_current || !g_current->backend) {
+        Log::Error("cannot save screenshot '{}': the engine has no renderer", path);
         return false;
     }
+    State& s = *g_current;
     if (s.backend->DrawsPixels()) {
         BuildFrame(s.lastFrame);
         s.lastFrameStale = false;
@@ -181,7 +175,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 }
 
 Color32 Renderer::ReadPixel(int x, int y) {
-    State& s = S();
+    State& s = S("ReadPixel");
     if (!s.backend || !s.backend->DrawsPixels()) throw std::logic_error("this renderer mode has no pixels to read");
     const Vector2Int size = s.backend->OutputSize();
     if (x < 0 || y < 0 || x >= size.x || y >= size.y) throw std::out_of_range("pixel outside the screen");
@@ -189,7 +183,7 @@ Color32 Renderer::ReadPixel(int x, int y) {
 }
 
 const std::optional<Bounds>& Renderer::MainViewThisFrame() {
-    State& s = S();
+    State& s = S("MainViewThisFrame");
     const int64_t frame = Time::FrameCount();
     if (s.viewFrame != frame) {
         s.viewFrame = frame;
@@ -200,7 +194,7 @@ const std::optional<Bounds>& Renderer::MainViewThisFrame() {
 }
 
 const FrameList& Renderer::LastFrame() {
-    State& s = S();
+    State& s = S("LastFrame");
     if (s.lastFrameStale) {
         BuildFrame(s.lastFrame);
         s.lastFrameStale = false;
@@ -209,27 +203,29 @@ const FrameList& Renderer::LastFrame() {
 }
 
 void Renderer::Register(RendererComponent* renderer) {
-    auto& list = S().renderers;
+    auto& list = S("Register").renderers;
     if (std::find(list.begin(), list.end(), renderer) == list.end()) list.push_back(renderer);
 }
 
 void Renderer::Unregister(RendererComponent* renderer) {
-    auto& list = S().renderers;
+    if (!g_current) return;
+    auto& list = g_current->renderers;
     list.erase(std::remove(list.begin(), list.end(), renderer), list.end());
 }
 
 void Renderer::AddOverlay(const ScreenOverlay* overlay) {
-    auto& list = S().overlays;
+    auto& list = S("AddOverlay").overlays;
     if (overlay && std::find(list.begin(), list.end(), overlay) == list.end()) list.push_back(overlay);
 }
 
 void Renderer::RemoveOverlay(const ScreenOverlay* overlay) {
-    auto& list = S().overlays;
+    if (!g_current) return;
+    auto& list = g_current->overlays;
     list.erase(std::remove(list.begin(), list.end(), overlay), list.end());
 }
 
 void Renderer::ForgetOwner(uint64_t renderId) {
-    if (S().backend) S().backend->ForgetOwner(renderId);
+    if (g_current && g_current->backend) g_current->backend->ForgetOwner(renderId);
 }
 
 }  // namespace engine

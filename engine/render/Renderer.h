@@ -1,17 +1,21 @@
 #pragma once
-// The rendering facade the application drives. One renderer exists at a time, in one of three modes:
-//   InitNull(w, h)            headless: every renderer keeps its state, nothing is drawn; the screen
-//                             size only serves the cameras' conversions
-//   InitWindow(w, h, title)   an SDL window with a hardware-accelerated renderer (software fallback)
-//   InitOffscreen(w, h)       SDL's software renderer onto a memory surface: screenshots and pixel
-//                             tests without any display
+// The rendering facade the application drives. The renderer's state is one of the Engine's
+// modules (RendererModule), made in one of three modes:
+//   Null       headless: every renderer keeps its state, nothing is drawn; the screen size only
+//              serves the cameras' conversions
+//   Window     an SDL window with a hardware-accelerated renderer (software fallback)
+//   Offscreen  SDL's software renderer onto a memory surface: screenshots and pixel tests without
+//              any display
 // The application's Render stage hook calls RenderFrame() once per engine frame: it builds the draw
 // list from the main camera and, in the SDL modes, draws it (and presents it in window mode); in the
 // null mode the list is built only when LastFrame asks for it, from the state at that moment (which
-// after a frame step is the state the frame would have drawn).
+// after a frame step is the state the frame would have drawn). With no renderer, Mode() reads None,
+// the leave calls (Unregister, RemoveOverlay, ForgetOwner) do nothing and the rest throw
+// std::logic_error naming the call.
 //
-// Pixel reads use the cameras' screen space: origin at the bottom-left corner, y up.
+// Pixel reads use the cameras' screen space: origin at the bottom-left, y up.
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderFrame.h"
@@ -19,6 +23,7 @@
 #include "engine/render/Bounds.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,17 +50,8 @@ public:
     static constexpr int k_defaultWidth = 1280;
     static constexpr int k_defaultHeight = 720;
 
-    static void InitNull(int width = k_defaultWidth, int height = k_defaultHeight);
-    // Returns the window for the application's event loop; throws std::runtime_error when SDL cannot
-    // open one.
-    static SDL_Window* InitWindow(int width, int height, const std::string& title);
-    // Throws std::runtime_error when SDL cannot make the surface or the renderer.
-    static void InitOffscreen(int width, int height);
-    static void Shutdown();
-
     static RenderMode Mode();
-    static bool IsInitialized() { return Mode() != RenderMode::None; }
-    // The output size in pixels; the default size before any initialisation.
+    // The output size in pixels.
     static Vector2Int ScreenSize();
     // The null mode's screen size (a window resize comes from SDL on its own).
     static void SetScreenSize(int width, int height);
@@ -86,6 +82,26 @@ public:
     static void RemoveOverlay(const ScreenOverlay* overlay);
     // Drops what the backend cached for a renderer that went away (tilemap chunks).
     static void ForgetOwner(uint64_t renderId);
+};
+
+// The renderer's state for one Engine: the backend, the registered renderers and overlays, the
+// last frame. It is the current renderer from its construction to its destruction.
+class RendererModule final : public EngineModule {
+public:
+    // Throws std::invalid_argument for a mode of None or a size that is not positive,
+    // std::runtime_error when SDL cannot open the window or the surface, and std::logic_error when
+    // a renderer exists already.
+    RendererModule(RenderMode mode, Vector2Int size, const std::string& title = {});
+    ~RendererModule() override;
+
+    // The window in window mode (for the application's event loop), else nullptr.
+    SDL_Window* Window() const { return m_window; }
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
+    SDL_Window* m_window = nullptr;
 };
 
 }  // namespace engine

@@ -8,12 +8,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
-namespace {
 
-struct Sink {
+struct AnalyticsModule::Sink {
     std::FILE* file = nullptr;
     std::filesystem::path path;          // of the open file
     std::filesystem::path warnedPath;    // a failure is reported once per file
@@ -49,10 +49,9 @@ struct Sink {
     }
 };
 
-Sink& TheSink() {
-    static Sink sink;
-    return sink;
-}
+namespace {
+
+AnalyticsModule::Sink* g_sink = nullptr;
 
 // A float goes out as its shortest decimal (0.1, not 0.10000000149011612).
 double Decimal(float value) {
@@ -87,12 +86,12 @@ void Analytics::Progression(ProgressionStatus status, std::string_view progressi
         {"progression", {progression1, progression2, progression3}},
     };
     if (score) line["score"] = *score;
-    TheSink().Append(line);
+    if (g_sink) g_sink->Append(line);
 }
 
 void Analytics::Resource(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
                          std::string_view itemId) {
-    TheSink().Append({
+    if (g_sink) g_sink->Append({
         {"event", "resource"},
         {"flow", ResourceFlowName(flow)},
         {"currency", currency},
@@ -105,11 +104,17 @@ void Analytics::Resource(ResourceFlow flow, std::string_view currency, float amo
 void Analytics::Design(std::string_view eventId, std::optional<float> value) {
     nlohmann::json line = {{"event", "design"}, {"eventId", eventId}};
     if (value) line["value"] = Decimal(*value);
-    TheSink().Append(line);
+    if (g_sink) g_sink->Append(line);
 }
 
 std::filesystem::path Analytics::FilePath() { return DataFolder::Path() / k_fileName; }
 
-void Analytics::Close() { TheSink().Close(); }
+AnalyticsModule::AnalyticsModule() {
+    if (g_sink) throw std::logic_error("engine::AnalyticsModule: only one analytics module may exist at a time");
+    m_sink = std::make_unique<Sink>();
+    g_sink = m_sink.get();
+}
+
+AnalyticsModule::~AnalyticsModule() { g_sink = nullptr; }
 
 }  // namespace engine

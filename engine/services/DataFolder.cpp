@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -15,7 +16,7 @@
 namespace engine {
 namespace {
 
-std::filesystem::path g_override;
+DataFolderModule* g_current = nullptr;
 // The folder whose creation failed last, so that a failure is reported once, not at every write.
 std::filesystem::path g_reported;
 bool g_tempWarned = false;
@@ -34,7 +35,7 @@ std::filesystem::path HomeFolder() {
 }
 
 std::filesystem::path Resolve() {
-    if (!g_override.empty()) return g_override;
+    if (g_current && !g_current->Override().empty()) return g_current->Override();
     if (Engine::Exists() && !Engine::Current().Config().dataDir.empty()) return Engine::Current().Config().dataDir;
     // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
@@ -65,6 +66,21 @@ std::filesystem::path DataFolder::Path() {
     return path;
 }
 
-void DataFolder::SetPath(const std::filesystem::path& path) { g_override = path; }
+void DataFolder::SetPath(const std::filesystem::path& path) {
+    if (!g_current) throw std::logic_error("engine::DataFolder::SetPath: the engine has no data folder module");
+    g_current->SetOverride(path);
+}
+
+DataFolderModule::DataFolderModule(std::filesystem::path temporary) : m_temporary(std::move(temporary)) {
+    if (g_current) throw std::logic_error("engine::DataFolderModule: only one data folder module may exist at a time");
+    g_current = this;
+}
+
+DataFolderModule::~DataFolderModule() {
+    g_current = nullptr;
+    if (m_temporary.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(m_temporary, ec);
+}
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -12,18 +15,33 @@ std::chrono::nanoseconds SteadyNow() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-struct HapticsState {
-    std::unique_ptr<HapticsBackend> backend = std::make_unique<NullHapticsBackend>();
+}  // namespace
+
+struct HapticsModule::State {
+    std::unique_ptr<HapticsBackend> backend;
     Haptics::Clock clock = SteadyNow;
     std::optional<std::chrono::nanoseconds> lastLight;
 };
 
-HapticsState& State() {
-    static HapticsState state;
-    return state;
+namespace {
+
+HapticsModule::State* g_current = nullptr;
+
+HapticsModule::State& Current(const char* who) {
+    if (!g_current) throw std::logic_error(fmt::format("engine::Haptics::{}: the engine has no haptics module", who));
+    return *g_current;
 }
 
 }  // namespace
+
+HapticsModule::HapticsModule(std::unique_ptr<HapticsBackend> backend) {
+    if (g_current) throw std::logic_error("engine::HapticsModule: only one haptics module may exist at a time");
+    m_state = std::make_unique<State>();
+    m_state->backend = backend ? std::move(backend) : std::make_unique<NullHapticsBackend>();
+    g_current = m_state.get();
+}
+
+HapticsModule::~HapticsModule() { g_current = nullptr; }
 
 std::string_view HapticKindName(HapticKind kind) {
     switch (kind) {
@@ -40,7 +58,8 @@ std::string_view HapticKindName(HapticKind kind) {
 }
 
 void Haptics::Play(HapticKind kind) {
-    auto& state = State();
+    if (!g_current) return;
+    auto& state = *g_current;
     if (HapticKindName(kind) == "?") {
         Log::Warning("haptic pulse of unknown kind {} ignored", static_cast<int32_t>(kind));
         return;
@@ -53,20 +72,8 @@ void Haptics::Play(HapticKind kind) {
     state.backend->Play(kind);
 }
 
-HapticsBackend& Haptics::SetBackend(std::unique_ptr<HapticsBackend> backend) {
-    auto& state = State();
-    state.backend = backend ? std::move(backend) : std::make_unique<NullHapticsBackend>();
-    return *state.backend;
-}
+HapticsBackend& Haptics::Backend() { return *Current("Backend").backend; }
 
-HapticsBackend& Haptics::Backend() { return *State().backend; }
-
-void Haptics::SetClock(Clock clock) { State().clock = clock ? std::move(clock) : Clock(SteadyNow); }
-
-void Haptics::Reset() {
-    SetBackend(nullptr);
-    SetClock(nullptr);
-    State().lastLight.reset();
-}
+void Haptics::SetClock(Clock clock) { Current("SetClock").clock = clock ? std::move(clock) : Clock(SteadyNow); }
 
 }  // namespace engine

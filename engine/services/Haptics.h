@@ -3,6 +3,10 @@
 // rumble on desktop, nothing without a controller). LIGHT pulses come in rapid bursts
 // and blur into one buzz when played back to back, so one that comes less than 30 ms of real time
 // after the last LIGHT that played is dropped; every other kind always plays. Main thread only.
+// The backend and the LIGHT spacing belong to one of the Engine's modules (HapticsModule); with
+// none, a pulse is dropped, so code that asks for pulses runs anywhere.
+
+#include "engine/core/EngineModule.h"
 
 #include <chrono>
 #include <cstdint>
@@ -52,13 +56,23 @@ public:
 
     static void Play(HapticKind kind);
 
-    // Null restores the null backend. Returns the backend now in use.
-    static HapticsBackend& SetBackend(std::unique_ptr<HapticsBackend> backend);
+    // The backend in use; std::logic_error when the engine has no haptics module.
     static HapticsBackend& Backend();
     // The real-time clock used for the LIGHT spacing; null restores the steady clock.
     static void SetClock(Clock clock);
-    // Null backend, steady clock, and no LIGHT played yet.
-    static void Reset();
+};
+
+// Haptics for one Engine: a backend (null: one that records, NullHapticsBackend), the steady clock
+// and no LIGHT played yet. Throws std::logic_error when a haptics module exists already.
+class HapticsModule final : public EngineModule {
+public:
+    explicit HapticsModule(std::unique_ptr<HapticsBackend> backend = nullptr);
+    ~HapticsModule() override;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace engine

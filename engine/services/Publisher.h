@@ -4,9 +4,10 @@
 // scene. This stand-in raises it in the input stage of the first frame after it is made, so a
 // scene loaded at that frame's start has already subscribed and every headless run sees the same
 // order. A subscriber that arrives after the notification is called at once with the same flag.
-// Main thread only; make it right after the engine and destroy it before the engine.
+// Main thread only; one of the Engine's modules, made first after the core.
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 
 #include <functional>
@@ -14,15 +15,13 @@
 
 namespace engine {
 
-class Publisher {
+class Publisher final : public EngineModule {
 public:
     using InitialisedHandler = std::function<void(bool success)>;
 
     // `succeeds`: the flag to report (a failed start-up can be played through in tests).
     explicit Publisher(Engine& engine, bool succeeds = true);
-    ~Publisher();
-    Publisher(const Publisher&) = delete;
-    Publisher& operator=(const Publisher&) = delete;
+    ~Publisher() override;
 
     static Publisher& Current();
     static bool Exists();

@@ -16,34 +16,47 @@ namespace engine {
 
 namespace {
 
-// The live players in creation order, and the stage hook, which exists while any player does.
-struct Players {
+}  // namespace
+
+// The live players in creation order, and the stage hook that advances them.
+struct TimelineModule::Players {
     std::vector<TimelinePlayer*> list;
     Subscription hook;
 };
 
-Players& ThePlayers() {
-    static Players players;
-    return players;
+namespace {
+
+TimelineModule::Players* g_players = nullptr;
+
+TimelineModule::Players& ThePlayers() {
+    if (!g_players) throw std::logic_error("engine::TimelinePlayer: the engine has no timeline module");
+    return *g_players;
 }
 
 void Register(TimelinePlayer* player) {
-    Players& players = ThePlayers();
+    TimelineModule::Players& players = ThePlayers();
     if (std::find(players.list.begin(), players.list.end(), player) != players.list.end()) return;
-    if (players.list.empty() && Engine::Exists())
-        players.hook = Engine::Current().AddStageHook(FrameStage::Timeline, [] { TimelinePlayer::AdvanceAll(); });
     players.list.push_back(player);
 }
 
+// A player that dies after the module (a template's prototype) has nothing to leave.
 void Unregister(TimelinePlayer* player) {
-    Players& players = ThePlayers();
-    auto it = std::find(players.list.begin(), players.list.end(), player);
-    if (it == players.list.end()) return;
-    players.list.erase(it);
-    if (players.list.empty()) players.hook.Reset();
+    if (!g_players) return;
+    auto it = std::find(g_players->list.begin(), g_players->list.end(), player);
+    if (it != g_players->list.end()) g_players->list.erase(it);
 }
 
 }  // namespace
+
+TimelineModule::TimelineModule() {
+    if (!Engine::Exists()) throw std::logic_error("engine::TimelineModule: no Engine exists");
+    if (g_players) throw std::logic_error("engine::TimelineModule: only one timeline module may exist at a time");
+    m_players = std::make_unique<Players>();
+    m_players->hook = Engine::Current().AddStageHook(FrameStage::Timeline, [] { TimelinePlayer::AdvanceAll(); });
+    g_players = m_players.get();
+}
+
+TimelineModule::~TimelineModule() { g_players = nullptr; }
 
 // One playback: a fresh behaviour per clip of every unmuted output track, and how far each clip
 // has been played. It keeps its asset alive, since a callback may replace the player's asset while

@@ -22,6 +22,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Component.h"
+#include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TrackBinding.h"
@@ -120,6 +121,19 @@ private:
     bool m_atStart = false;        // the next evaluation is the first of a Play, at time 0
     uint64_t m_interruptions = 0;  // counts Play / Pause / Stop / SetAsset, so an evaluation notices them
     Event<TimelinePlayer&> m_stopped;
+};
+
+// The timeline players of one Engine, advanced at its timeline stage. Throws std::logic_error
+// without an Engine or when a timeline module exists already.
+class TimelineModule final : public EngineModule {
+public:
+    TimelineModule();
+    ~TimelineModule() override;
+
+    struct Players;
+
+private:
+    std::unique_ptr<Players> m_players;
 };
 
 }  // namespace engine

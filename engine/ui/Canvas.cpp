@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIPainter.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,11 @@ namespace engine {
 
 namespace {
 
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+UIModule& RequireUI() {
+    UIModule* ui = UIModule::Current();
+    if (!ui) throw std::logic_error("engine::Canvas: the engine has no UI module");
+    return *ui;
 }
-uint64_t g_nextSequence = 1;
 
 std::optional<Rect> MaskClip(const SceneObject& object, const std::optional<Rect>& clip) {
     if (!object.GetEnabledComponent<RectMask>()) return clip;
@@ -122,13 +123,17 @@ Canvas::~Canvas() { OnDisabled(); }
 void Canvas::OnCreated() { RequireRectTransform(*this); }
 
 void Canvas::OnEnabled() {
-    m_sequence = g_nextSequence++;
-    auto& all = EnabledCanvases();
+    UIModule& ui = RequireUI();
+    m_sequence = ui.NextCanvasSequence();
+    auto& all = ui.EnabledCanvases();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }
 
+// Also from the destructor, which may run after the UI module is gone (a template's prototype).
 void Canvas::OnDisabled() {
-    auto& all = EnabledCanvases();
+    UIModule* ui = UIModule::Current();
+    if (!ui) return;
+    auto& all = ui->EnabledCanvases();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
@@ -162,7 +167,9 @@ void Canvas::ForceUpdateCanvases() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : EnabledCanvases())
+    UIModule* ui = UIModule::Current();
+    if (!ui) return roots;
+    for (Canvas* c : ui->EnabledCanvases())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->m_sortingOrder != b->m_sortingOrder) return a->m_sortingOrder < b->m_sortingOrder;

@@ -12,7 +12,7 @@
 // an ordinary element of its parent's tree.
 //
 // The layout runs once per frame at the engine's layout stage (after the deferred destroys, before
-// rendering) when the UI system is installed; ForceUpdateCanvases runs it at once.
+// rendering) while the engine has its UI module; ForceUpdateCanvases runs it at once.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

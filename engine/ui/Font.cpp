@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/UISystem.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -17,9 +19,10 @@ namespace {
 
 constexpr int k_maxPixelSize = 1024;
 
-class FontCache {
-public:
-    ~FontCache() {
+}  // namespace
+
+struct FontCache::Impl {
+    ~Impl() {
         for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
         if (m_started) TTF_Quit();
     }
@@ -39,7 +42,6 @@ public:
         return font;
     }
 
-private:
     TTF_Font* Fail(const char* what, const char* why) {
         Log::Error("UI text: {}: {}; texts are measured by estimate and not drawn", what, why);
         m_failed = true;
@@ -51,9 +53,12 @@ private:
     std::map<std::pair<int, int>, TTF_Font*> m_fonts;
 };
 
-FontCache& Cache() {
-    static FontCache cache;
-    return cache;
+namespace {
+
+FontCache::Impl& Cache() {
+    UIModule* ui = UIModule::Current();
+    if (!ui) throw std::logic_error("engine::Font: the engine has no UI module");
+    return ui->Fonts().Fonts();
 }
 
 int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, k_maxPixelSize); }
@@ -67,6 +72,10 @@ struct SurfaceDeleter {
 };
 
 }  // namespace
+
+FontCache::FontCache() : m_impl(std::make_unique<Impl>()) {}
+
+FontCache::~FontCache() = default;
 
 float Font::LineWidth(std::string_view line, int pixelSize, FontStyle style) {
     pixelSize = ClampSize(pixelSize);

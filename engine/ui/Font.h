@@ -2,12 +2,14 @@
 // The UI font (DejaVu Sans, regular and bold) through SDL_ttf: line widths and heights for the
 // layout, and lines rendered into pixels for drawing. Fonts open on first use, one per style and
 // pixel size. When the font file cannot be opened the error is logged once and measures fall back
-// to an estimate from the character count, so layouts stay usable; nothing is drawn then.
-// Main thread only.
+// to an estimate from the character count, so layouts stay usable; nothing is drawn then. The open
+// fonts belong to the engine's UI module (FontCache); without one the calls throw
+// std::logic_error. Main thread only.
 
 #include "engine/assets/FieldReader.h"
 #include "engine/render/Color.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,21 @@ struct TextBitmap {
     int Width = 0;
     int Height = 0;
     std::vector<Color32> Pixels;
+};
+
+// The fonts opened for one engine's UI; SDL_ttf runs from the first font to the cache's end.
+class FontCache {
+public:
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    struct Impl;
+    Impl& Fonts() { return *m_impl; }
+
+private:
+    std::unique_ptr<Impl> m_impl;
 };
 
 class Font {

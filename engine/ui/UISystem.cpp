@@ -13,6 +13,8 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UIPainter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -50,22 +52,31 @@ struct TrackedPointer {
     bool eligibleForClick = true;
 };
 
-struct State {
+}  // namespace
+
+struct UIModule::State {
     Subscription layoutHook;
     Subscription inputUpdated;
     bool claims = false;
+    UIModule* owner = nullptr;
     std::unique_ptr<CanvasOverlay> overlay;
     std::vector<TrackedPointer> pointers;
+    float dragThreshold = UISystem::k_defaultDragThreshold;
+    std::vector<Canvas*> canvases;
+    uint64_t nextCanvasSequence = 1;
+    FontCache fonts;
 };
 
-std::unique_ptr<State>& Instance() {
-    // Made after the renderer's own state, so that at exit it goes first: its overlay still leaves
-    // the renderer's list when the program ends without an Uninstall.
-    static std::unique_ptr<State> state = (static_cast<void>(Renderer::Mode()), nullptr);
-    return state;
-}
+namespace {
 
-float g_dragThreshold = UISystem::k_defaultDragThreshold;
+using State = UIModule::State;
+
+State* g_current = nullptr;
+
+State& Current(const char* who) {
+    if (!g_current) throw std::logic_error(fmt::format("engine::UISystem::{}: the engine has no UI module", who));
+    return *g_current;
+}
 
 SceneObject* HitObject(Vector2 point) {
     Graphic* g = UISystem::Raycast(point);
@@ -132,7 +143,7 @@ void Move(TrackedPointer& t, Vector2 position) {
     const Vector2 delta = position - t.position;
     t.position = position;
     SceneObject* drag = t.dragObject.Get();
-    if (!t.dragging && drag && (position - t.pressPosition).Magnitude() >= g_dragThreshold) {
+    if (!t.dragging && drag && (position - t.pressPosition).Magnitude() >= g_current->dragThreshold) {
         t.dragging = true;
         t.eligibleForClick = false;
         if (SceneObject* press = t.pressObject.Get(); press && press != drag) {
@@ -160,7 +171,7 @@ void Release(TrackedPointer& t) {
 }
 
 void ProcessPointers() {
-    State* s = Instance().get();
+    State* s = g_current;
     if (!s) return;
     const std::vector<Pointer> pointers = Input::Pointers();
     std::vector<TrackedPointer> next;
@@ -186,36 +197,41 @@ void ProcessPointers() {
     }
     // Pointers that left the list without a release (a device gone) end where they were.
     for (TrackedPointer& lost : s->pointers) Release(lost);
-    if (State* still = Instance().get()) still->pointers = std::move(next);
+    if (State* still = g_current) still->pointers = std::move(next);
 }
 
 }  // namespace
 
-void UISystem::Install() {
-    if (!Engine::Exists()) throw std::logic_error("engine::UISystem::Install: no Engine exists");
-    auto& instance = Instance();
-    if (instance) throw std::logic_error("engine::UISystem::Install: already installed");
+UIModule::UIModule() {
+    if (!Engine::Exists()) throw std::logic_error("engine::UIModule: no Engine exists");
+    if (g_current) throw std::logic_error("engine::UIModule: only one UI module may exist at a time");
     auto state = std::make_unique<State>();
+    state->owner = this;
     state->overlay = std::make_unique<CanvasOverlay>();
     Renderer::AddOverlay(state->overlay.get());
     state->layoutHook = Engine::Current().AddStageHook(FrameStage::Layout, [] { Canvas::ForceUpdateCanvases(); });
     if (Input::Installed()) {
-        Input::SetPointerClaimer([](const Pointer& p) { return Raycast(p.Position) != nullptr; });
+        Input::SetPointerClaimer([](const Pointer& p) { return UISystem::Raycast(p.Position) != nullptr; });
         state->inputUpdated = Input::Updated().Subscribe([] { ProcessPointers(); });
         state->claims = true;
     }
-    instance = std::move(state);
+    m_state = std::move(state);
+    g_current = m_state.get();
 }
 
-void UISystem::Uninstall() {
-    auto& instance = Instance();
-    if (!instance) return;
-    if (instance->claims && Input::Installed()) Input::SetPointerClaimer(nullptr);
-    Renderer::RemoveOverlay(instance->overlay.get());
-    instance.reset();
-}
+UIModule* UIModule::Current() { return g_current ? g_current->owner : nullptr; }
 
-bool UISystem::Installed() { return static_cast<bool>(Instance()); }
+std::vector<Canvas*>& UIModule::EnabledCanvases() { return m_state->canvases; }
+
+uint64_t UIModule::NextCanvasSequence() { return m_state->nextCanvasSequence++; }
+
+FontCache& UIModule::Fonts() { return m_state->fonts; }
+
+UIModule::~UIModule() {
+    if (m_state->claims && Input::Installed()) Input::SetPointerClaimer(nullptr);
+    Renderer::RemoveOverlay(m_state->overlay.get());
+    g_current = nullptr;
+}
 
 Graphic* UISystem::Raycast(Vector2 screenPoint) {
     const std::vector<Canvas*> roots = Canvas::RootCanvases();
@@ -224,11 +240,11 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) {
     return nullptr;
 }
 
-float UISystem::DragThreshold() { return g_dragThreshold; }
+float UISystem::DragThreshold() { return Current("DragThreshold").dragThreshold; }
 
 void UISystem::SetDragThreshold(float pixels) {
     if (!(pixels >= 0.0f) || !std::isfinite(pixels)) throw std::invalid_argument("engine::UISystem: the drag threshold must be 0 or more");
-    g_dragThreshold = pixels;
+    Current("SetDragThreshold").dragThreshold = pixels;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The UI system: ties the canvases to the engine's frame. Install() (after the Engine, and after
-// Input when there is one) adds
+// The UI system: ties the canvases to the engine's frame. Its state is one of the Engine's modules
+// (UIModule, made after the renderer and after Input when there is one), which adds
 //   - the layout of every canvas at the layout stage (after the deferred destroys, before render);
 //   - drawing above the world: an overlay renderer, on the last sorting layer at the highest order,
 //     that adds every root canvas to the frame the main camera draws (the renderer builds frames
@@ -8,23 +8,25 @@
 //   - pointer events from the mouse and touches (see PointerHandlers.h), handled in the input stage
 //     whatever the time scale, and the claim of every press that lands on a raycast target, so
 //     that the floating joystick ignores it.
-// Uninstall (or let a UIScope go) before the Engine is destroyed.
+// The facade's calls throw std::logic_error naming the call when the engine has no UI module.
 
+#include "engine/core/EngineModule.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Font.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 class SceneObject;
 
 class UISystem {
 public:
     static constexpr float k_defaultDragThreshold = 10.0f;
-
-    // Throws std::logic_error without an Engine or when already installed.
-    static void Install();
-    static void Uninstall();
-    static bool Installed();
 
     // The topmost raycast target under a screen point (pixels, origin at the bottom-left) over
     // every root canvas, nullptr when none.
@@ -36,13 +38,25 @@ public:
     static void SetDragThreshold(float pixels);
 };
 
-// Installs the UI system for its lifetime. Declare it after the Engine and after an InputScope.
-class UIScope {
+// The UI system's state for one Engine. Throws std::logic_error without an Engine, without a
+// renderer, or when a UI module exists already.
+class UIModule final : public EngineModule {
 public:
-    UIScope() { UISystem::Install(); }
-    ~UIScope() { UISystem::Uninstall(); }
-    UIScope(const UIScope&) = delete;
-    UIScope& operator=(const UIScope&) = delete;
+    UIModule();
+    ~UIModule() override;
+
+    // The running engine's UI module, nullptr when it has none.
+    static UIModule* Current();
+    // The enabled canvases in the order they were enabled, and the stamp of the next enable.
+    std::vector<Canvas*>& EnabledCanvases();
+    uint64_t NextCanvasSequence();
+    // The fonts this engine's texts opened.
+    FontCache& Fonts();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace engine

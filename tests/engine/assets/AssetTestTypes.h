@@ -1,6 +1,7 @@
 #pragma once
 // The record and component types the asset fixtures (tests/fixtures/assets) are written for.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Color.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -122,12 +123,12 @@ protected:
         engine::DataRecordRegistry::Register<MonsterStats>("MonsterStats");
         engine::DataRecordRegistry::Register<OtherRecord>("OtherRecord");
         Probe::CreatedCount = 0;
-        engine::Assets::Initialize(FixtureDir());
         m_scene = &engine::SceneManager::CreateScene("Test");
         engine::SceneManager::SetActiveScene(*m_scene);
     }
 
-    engine::Engine m_engine;
+    std::unique_ptr<engine::Engine> m_owner = engine::CreateEngine(engine::HeadlessOptions(FixtureDir()));
+    engine::Engine& m_engine = *m_owner;
     engine::Scene* m_scene = nullptr;
 };
 

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenSceneLoadTest,
                          });
 
 TEST(ShippedAssets, LayerTableAndPlaceholderSceneLoad) {
-    engine::Engine engine;
-    Assets::Initialize();
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(engine::HeadlessOptions());
+    engine::Engine& engine = *owner;
     const std::vector<std::string> layers = {"Default", "Walls", "Elevator", "Player", "WalkingMonsters", "FlyingMonsters",
                                              "Collectables", "ConstructionSlot", "UI", "Modifiers", "Effects"};
     for (size_t i = 0; i < layers.size(); ++i) EXPECT_EQ(engine::Layers::LayerToName(static_cast<int>(i)), layers[i]);

@@ -20,8 +20,7 @@ using engine::Audio;
 
 class AudioTest : public ::testing::Test {
 protected:
-    void SetUp() override { Audio::InitNull(audio_test::TestBank()); }
-    void TearDown() override { Audio::Shutdown(); }
+    std::unique_ptr<engine::Engine> m_owner = audio_test::EngineWithTestBank();
 
     const engine::NullAudioBackend& Recorder() const { return *Audio::Recorder(); }
 };
@@ -169,7 +168,7 @@ TEST_F(AudioTest, ARefToAControllerReadsNullOnceItIsDestroyed) {
     EXPECT_EQ(Recorder().MusicClipName(), "");
 
     ref = Audio::CreatePlaylistController("MusicController");
-    Audio::Shutdown();
+    m_owner.reset();
     EXPECT_FALSE(ref);
     // Without an audio system every call is a no-op.
     Audio::PlaySound("Fixed");
@@ -183,9 +182,7 @@ TEST_F(AudioTest, UnknownPlaylistIsADataError) {
 
 // Fades run on real time: a fade started while the game is paused reaches its target.
 TEST_F(AudioTest, FadeReachesItsTargetInRealTimeWhileTheTimeScaleIsZero) {
-    engine::EngineConfig config;
-    config.seed = 3;
-    engine::Engine eng(config);
+    engine::Engine& eng = *m_owner;
     const engine::Subscription hook = eng.AddStageHook(engine::FrameStage::Render, [] { Audio::Update(); });
     engine::PlaylistController* music = Audio::CreatePlaylistController("MusicController");
     ASSERT_NE(music, nullptr);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/audio/MusicPlaylist.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -22,15 +21,11 @@ using engine::Audio;
 class MusicPlaylistTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RegisterAudioComponents();
-        Audio::InitNull(audio_test::TestBank());
-        engine::Assets::Initialize((std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
         m_scene = &engine::SceneManager::CreateScene("Level");
         engine::SceneManager::SetActiveScene(*m_scene);
     }
-    void TearDown() override { Audio::Shutdown(); }
-
-    engine::Engine m_engine;
+    std::unique_ptr<engine::Engine> m_owner =
+        audio_test::EngineWithTestBank((std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
     engine::Scene* m_scene = nullptr;
 };
 

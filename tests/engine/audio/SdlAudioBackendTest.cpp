@@ -2,6 +2,7 @@
 // load and play at pitched speeds, the pitched copies stay bounded, and a missing device falls
 // back to the recorder.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -26,17 +27,25 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
-        Audio::Shutdown();
+        m_engine.reset();
         if (m_oldDriver) setenv("SDL_AUDIODRIVER", m_oldDriver->c_str(), 1);
         else unsetenv("SDL_AUDIODRIVER");
     }
 
+    // A headless engine whose audio opens the device (SDL_mixer), as in a window.
+    void StartSdlAudio() {
+        engine::EngineOptions options = engine::HeadlessOptions();
+        options.audio = engine::AudioOutput::Sdl;
+        m_engine = engine::CreateEngine(options);
+    }
+
     std::optional<std::string> m_oldDriver;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 TEST_F(SdlAudioTest, PlaysEveryGameSoundAndTheMusic) {
     engine::LogCapture log;
-    Audio::InitSdl();
+    StartSdlAudio();
     ASSERT_EQ(Audio::BackendName(), "sdl");
     for (const auto& [name, group] : Audio::Bank().Groups()) {
         Audio::PlaySound(name);
@@ -81,7 +90,7 @@ TEST_F(SdlAudioTest, AMissingFileIsLoggedOnceAndPlaysNothing) {
 TEST_F(SdlAudioTest, NoDeviceFallsBackToTheRecorderWithAWarning) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     engine::LogCapture log;
-    Audio::InitSdl();
+    StartSdlAudio();
     EXPECT_EQ(Audio::BackendName(), "null");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no audio device"));
     Audio::PlaySound("SFX_UI_Click");

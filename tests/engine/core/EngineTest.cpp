@@ -123,6 +123,34 @@ TEST(EngineLifetimeTest, OnlyOneEngineAtATime) {
     EXPECT_EQ(&engine::Engine::Current(), &first);
 }
 
+// Notes its own end in the journal, and whether the engine and its scenes were still there.
+class JournalModule : public engine::EngineModule {
+public:
+    JournalModule(Journal& journal, std::string id) : m_journal(journal), m_id(std::move(id)) {}
+    ~JournalModule() override {
+        m_journal.Add(m_id + ".gone" + (engine::Engine::Exists() ? " engine" : "") +
+                      (engine::Engine::Exists() && !engine::SceneManager::LoadedScenes().empty() ? " scenes" : ""));
+    }
+
+private:
+    Journal& m_journal;
+    std::string m_id;
+};
+
+TEST(EngineLifetimeTest, ModulesOutliveTheScenesAndGoInReverseOrder) {
+    Journal journal;
+    {
+        engine::Engine e(TestConfig());
+        auto& first = e.AddModule<JournalModule>(journal, "first");
+        e.AddModule<JournalModule>(journal, "second");
+        EXPECT_EQ(e.FindModule<JournalModule>(), &first);
+        engine::SceneManager::CreateScene("One").CreateObject("A").AddComponent<Recorder>(journal, "A");
+        e.Step();
+        journal.Take();
+    }
+    EXPECT_THAT(journal.Take(), ElementsAre("A.disabled", "A.destroyed", "second.gone engine", "first.gone engine"));
+}
+
 TEST(EngineLifetimeTest, DestructionDestroysEverySceneWithCallbacks) {
     Journal journal;
     engine::Ref<Recorder> ref;

@@ -134,7 +134,7 @@ protected:
         std::filesystem::create_directories(m_dir / "templates");
         std::filesystem::copy_file(std::filesystem::path(ORVANE_ASSET_DIR) / "config/layers.json", m_dir / "config/layers.json",
                                    std::filesystem::copy_options::overwrite_existing);
-        engine::Assets::Initialize(m_dir.string());
+        engine::Assets::SetFolder(m_dir.string());
     }
     ~FloatingJoystickFieldsTest() override { std::filesystem::remove_all(m_dir); }
 
@@ -166,7 +166,7 @@ TEST_F(FloatingJoystickFieldsTest, BadFieldsNameTheFieldAndStopTheLoad) {
         {R"({"area": [0, 0, 640, -1]})", "area"},
     };
     for (const auto& [fields, field] : cases) {
-        engine::Assets::Initialize(m_dir.string());  // empties the template cache
+        engine::Assets::SetFolder(m_dir.string());  // empties the template cache
         try {
             Instantiate(fields);
             ADD_FAILURE() << "loaded " << fields;

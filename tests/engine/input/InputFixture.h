@@ -1,6 +1,7 @@
 #pragma once
-// A headless engine with Input installed and one empty scene, for stepping input frame by frame.
+// A headless engine and one empty scene, for stepping input frame by frame.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace orvane_test {
 
@@ -31,8 +33,8 @@ protected:
         m_stageProbe = m_engine.AddStageHook(engine::FrameStage::Input, [this] { m_stageFrame = engine::Time::FrameCount(); });
     }
 
-    engine::Engine m_engine;
-    engine::InputScope m_input;  // after the Engine: uninstalled first
+    std::unique_ptr<engine::Engine> m_owner = engine::CreateEngine(engine::HeadlessOptions());
+    engine::Engine& m_engine = *m_owner;
     engine::Scene& m_scene = engine::SceneManager::CreateScene("InputTest");
     engine::Subscription m_stageProbe;
     int64_t m_stageFrame = -1;

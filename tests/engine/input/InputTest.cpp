@@ -157,7 +157,13 @@ TEST_F(InputTest, RemovedPadStopsSteeringAndHandsBackTheCurrentPad) {
 
 TEST(InputInstallTest, ReadsWithoutInstallAreAnError) {
     EXPECT_THROW(Input::KeyHeld(Key::W), std::logic_error);
-    EXPECT_THROW(Input::Install(), std::logic_error);  // no Engine either
+    EXPECT_THROW(engine::InputModule{}, std::logic_error);  // no Engine either
+    // A bare engine has no input module: reads still fail, and a second module is refused.
+    engine::Engine bare;
+    EXPECT_THROW(Input::KeyHeld(Key::W), std::logic_error);
+    bare.AddModule<engine::InputModule>();
+    EXPECT_FALSE(Input::KeyHeld(Key::W));
+    EXPECT_THROW(bare.AddModule<engine::InputModule>(), std::logic_error);
 }
 
 }  // namespace

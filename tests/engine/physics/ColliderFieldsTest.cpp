@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
-#include "engine/physics/PhysicsComponents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,17 +15,16 @@ using engine::Vector2;
 class ColliderFields : public orvane_test::PhysicsFixture {
 protected:
     ColliderFields() {
-        engine::RegisterPhysicsComponents();
         std::filesystem::create_directories(m_dir / "config");
         std::filesystem::create_directories(m_dir / "templates");
         std::filesystem::copy_file(std::filesystem::path(ORVANE_TEST_FIXTURES) / "assets/config/layers.json",
                                    m_dir / "config/layers.json", std::filesystem::copy_options::overwrite_existing);
-        engine::Assets::Initialize(m_dir.string());
+        engine::Assets::SetFolder(m_dir.string());
     }
     ~ColliderFields() override { std::filesystem::remove_all(m_dir); }
 
     engine::SceneObject& Instantiate(const std::string& type, const std::string& fields) {
-        engine::Assets::Initialize(m_dir.string());  // empties the template cache
+        engine::Assets::SetFolder(m_dir.string());  // empties the template cache
         std::ofstream(m_dir / "templates/body.json") << R"({"kind": "template", "name": "Body", "components": [{"type": ")"
                                                       << type << R"(", "fields": )" << fields << "}]}";
         return engine::Assets::LoadTemplate("templates/body")->Instantiate(m_scene);

@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine with one empty scene, and small builders for collider objects.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -59,7 +61,8 @@ protected:
         return o.AddComponent<engine::TilemapCollider2D>();
     }
 
-    engine::Engine m_engine;
+    std::unique_ptr<engine::Engine> m_owner = engine::CreateEngine(engine::HeadlessOptions());
+    engine::Engine& m_engine = *m_owner;
     engine::Scene& m_scene = engine::SceneManager::CreateScene("PhysicsTest");
 };
 

@@ -182,6 +182,7 @@ class BadControllerFileTest : public ::testing::TestWithParam<BadControllerFile>
 
 TEST_P(BadControllerFileTest, IsRefusedNamingFileFieldAndFault) {
     const BadControllerFile& c = GetParam();
+    const auto owner = engine::CreateEngine(engine::HeadlessOptions());  // sprite values load sheets
     try {
         engine::AnimatorController::Parse(nlohmann::ordered_json::parse(c.json), "anim.json");
         FAIL() << "accepted";

@@ -9,11 +9,13 @@ struct Output {
     int width, height;
 };
 
-class CameraRoundTrip : public RenderFixture, public ::testing::WithParamInterface<Output> {};
+class CameraRoundTrip : public RenderFixture, public ::testing::WithParamInterface<Output> {
+protected:
+    CameraRoundTrip() : RenderFixture(false, {GetParam().width, GetParam().height}) {}
+};
 
 TEST_P(CameraRoundTrip, ScreenAndWorldPointsConvertBothWays) {
     const Output out = GetParam();
-    engine::Renderer::InitNull(out.width, out.height);
     engine::Camera& camera = MakeCamera(5.0f);
     camera.GetTransform().SetPosition({3.0f, 7.0f, -10.0f});
     const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
@@ -40,7 +42,6 @@ TEST_P(CameraRoundTrip, ScreenAndWorldPointsConvertBothWays) {
 INSTANTIATE_TEST_SUITE_P(Outputs, CameraRoundTrip, ::testing::Values(Output{1280, 720}, Output{720, 1280}));
 
 TEST_F(RenderFixture, MainCameraPrefersTheTaggedOneAndForgetsDisabledCameras) {
-    engine::Renderer::InitNull();
     auto& untagged = scene.CreateObject("Other").AddComponent<engine::Camera>();
     EXPECT_EQ(engine::Camera::Main(), &untagged);
     engine::Camera& main = MakeCamera();
@@ -52,7 +53,6 @@ TEST_F(RenderFixture, MainCameraPrefersTheTaggedOneAndForgetsDisabledCameras) {
 }
 
 TEST_F(RenderFixture, ViewBoundsSpanTheClipPlanes) {
-    engine::Renderer::InitNull(1280, 720);
     engine::Camera& camera = MakeCamera(4.0f);
     camera.SetNearClipPlane(0.0f);
     camera.SetFarClipPlane(20.0f);

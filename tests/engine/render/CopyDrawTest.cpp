@@ -41,10 +41,8 @@ int Differences(const std::string& a, const std::string& b) {
 
 class CopyDrawTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        engine::Renderer::InitOffscreen(320, 180);
-        MakeCamera();
-    }
+    CopyDrawTest() : RenderFixture(true, {320, 180}) {}
+    void SetUp() override { MakeCamera(); }
 
     // A fresh frame's middle row and middle column, as letters.
     std::string Cross(int column = 160, int row = 90) {

@@ -78,7 +78,6 @@ protected:
 };
 
 TEST_F(ParticleSleepTest, AnEffectOutOfSightSleepsAndShowsWhatItWouldHaveWhenLookedAt) {
-    engine::Renderer::InitNull();
     MakeCamera();
     auto& seen = Steady({0.0f, 0.0f});
     auto& far = Steady({100.0f, 0.0f});
@@ -106,7 +105,6 @@ TEST_F(ParticleSleepTest, AnEffectOutOfSightSleepsAndShowsWhatItWouldHaveWhenLoo
 }
 
 TEST_F(ParticleSleepTest, NothingSleepsWithoutACameraOrWhenItCouldStopOnItsOwn) {
-    engine::Renderer::InitNull();
     auto& alone = Steady({100.0f, 0.0f});
     engine.Step();
     EXPECT_FALSE(alone.IsAsleep());

@@ -1,7 +1,8 @@
 #pragma once
-// A headless engine with one scene and a main camera at (0, 0, -10) whose view is four units high,
+// A headless engine (null renderer, or offscreen for pixel reads) with one scene and a main camera at (0, 0, -10) whose view is four units high,
 // plus solid-colour sprites and tiles made in memory (no picture files).
 
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,11 +23,11 @@
 
 namespace rendertest {
 
-inline engine::EngineConfig TestConfig() {
-    engine::EngineConfig config;
-    config.fixedDeltaTime = 0.1;
-    config.seed = 1;
-    return config;
+inline engine::EngineOptions TestOptions(bool offscreen, engine::Vector2Int screen) {
+    engine::EngineOptions options = engine::HeadlessOptions({}, 0.1, 1);
+    options.offscreen = offscreen;
+    options.screen = screen;
+    return options;
 }
 
 // One unit square of a single colour (8 pixels at 8 pixels per unit).
@@ -48,7 +49,8 @@ constexpr engine::Color32 k_background{20, 40, 80, 255};
 
 class RenderFixture : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Renderer::Shutdown(); }
+    explicit RenderFixture(bool offscreen = false, engine::Vector2Int screen = {1280, 720})
+        : m_owner(engine::CreateEngine(TestOptions(offscreen, screen))) {}
 
     engine::Camera& MakeCamera(float orthographicSize = 2.0f) {
         engine::SceneObject& o = scene.CreateObject("Main Camera");
@@ -79,7 +81,8 @@ protected:
         return engine::Renderer::ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
     }
 
-    engine::Engine engine{TestConfig()};
+    std::unique_ptr<engine::Engine> m_owner;
+    engine::Engine& engine = *m_owner;
     engine::Scene& scene = engine::SceneManager::CreateScene("RenderTest");
 };
 

@@ -11,10 +11,18 @@ namespace {
 
 class OffscreenTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        engine::Renderer::InitOffscreen(320, 180);
-        MakeCamera();
-    }
+    explicit OffscreenTest(engine::Vector2Int screen = {320, 180}) : RenderFixture(true, screen) {}
+    void SetUp() override { MakeCamera(); }
+};
+
+class PortraitOffscreenTest : public OffscreenTest {
+protected:
+    PortraitOffscreenTest() : OffscreenTest({180, 320}) {}
+};
+
+class WideOffscreenTest : public OffscreenTest {
+protected:
+    WideOffscreenTest() : OffscreenTest({1280, 720}) {}
 };
 
 TEST_F(OffscreenTest, SpriteAndTilesDrawWhereTheyAreAndBackgroundElsewhere) {
@@ -151,25 +159,23 @@ TEST_F(OffscreenTest, SortingLayersFollowTheTableAndTheNameFromFrameToFrame) {
     engine::SortingLayers::SetNames({});
 }
 
-TEST_F(OffscreenTest, ScreenshotIsWrittenAndAPortraitOutputWorks) {
+TEST_F(PortraitOffscreenTest, ScreenshotIsWrittenAndAPortraitOutputWorks) {
     MakeSprite("Red", {0.0f, 0.0f}, k_red);
     const std::string path = ::testing::TempDir() + "/orvane_render_shot.png";
     ASSERT_TRUE(engine::Renderer::SaveScreenshot(path));
     EXPECT_FALSE(engine::Renderer::SaveScreenshot("/nonexistent-folder/shot.png"));
 
-    engine::Renderer::InitOffscreen(180, 320);
     EXPECT_EQ(engine::Renderer::ScreenSize(), (engine::Vector2Int{180, 320}));
     EXPECT_TRUE(Near(PixelAt({0.0f, 0.0f}), k_red));
     EXPECT_TRUE(Near(PixelAt({0.0f, 1.5f}), k_background));
 }
 
-TEST_F(OffscreenTest, AtlasCellStretchedFarBeyondTheScreenStillCoversIt) {
+TEST_F(WideOffscreenTest, AtlasCellStretchedFarBeyondTheScreenStillCoversIt) {
     // A one-unit cell far from its atlas's origin, stretched over a whole level as a floor is.
     std::vector<engine::Color32> pixels(256 * 256, k_green);
     for (int y = 205; y < 213; ++y)
         for (int x = 137; x < 145; ++x) pixels[static_cast<size_t>(y * 256 + x)] = k_red;
     auto atlas = engine::Texture::FromPixels("atlas", 256, 256, std::move(pixels));
-    engine::Renderer::InitOffscreen(1280, 720);
     auto& floor = MakeSprite("Floor", {10.0f, 15.0f}, k_red);
     floor.SetSprite(engine::Sprite::Create(atlas, {137, 205, 8, 8}, {0.5f, 0.5f}, 8.0f, "floor"));
     floor.GetTransform().SetLocalScale({40.0f, 60.0f, 1.0f});
@@ -180,7 +186,6 @@ TEST_F(OffscreenTest, AtlasCellStretchedFarBeyondTheScreenStillCoversIt) {
 }
 
 TEST_F(RenderFixture, NullRendererKeepsTheDrawListAndHasNoPixels) {
-    engine::Renderer::InitNull();
     MakeCamera();
     MakeSprite("Seen", {0.0f, 0.0f}, k_red);
     MakeSprite("Far", {100.0f, 0.0f}, k_red);
@@ -194,7 +199,6 @@ TEST_F(RenderFixture, NullRendererKeepsTheDrawListAndHasNoPixels) {
 // The null renderer builds its list only when it is read: what it reads is what the last frame
 // holds, and a renderer destroyed since that frame leaves nothing behind to read.
 TEST_F(RenderFixture, NullRendererBuildsTheListWhenItIsRead) {
-    engine::Renderer::InitNull();
     MakeCamera();
     auto& map = MakeTilemap("Walls");
     map.SetTile({0, 0}, std::make_shared<engine::Tile>(SolidSprite(k_green, "wall")));

@@ -16,8 +16,12 @@ namespace {
 const char* const k_sheets[] = {"sprites/tiles", "sprites/miner", "sprites/monsters", "sprites/defences",
                                 "sprites/collectables", "sprites/effects", "sprites/interface"};
 
-TEST_F(RenderFixture, CommittedSheetsDrawWithoutErrorsOffscreen) {
-    engine::Renderer::InitOffscreen(64, 64);
+class OffscreenSheetTest : public RenderFixture {
+protected:
+    OffscreenSheetTest() : RenderFixture(true, {64, 64}) {}
+};
+
+TEST_F(OffscreenSheetTest, CommittedSheetsDrawWithoutErrorsOffscreen) {
     MakeCamera();
     for (const char* path : k_sheets) {
         auto sheet = engine::SpriteAssets::Sheet(path);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/RenderComponents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,6 @@ namespace fs = std::filesystem;
 class TilemapPainting : public rendertest::RenderFixture {
 protected:
     TilemapPainting() {
-        engine::RegisterRenderComponents();
         fs::create_directories(m_dir / "config");
         fs::create_directories(m_dir / "templates");
         fs::create_directories(m_dir / "sprites");
@@ -28,7 +26,7 @@ protected:
     ~TilemapPainting() override { fs::remove_all(m_dir); }
 
     engine::Tilemap& Instantiate(const std::string& fields) {
-        engine::Assets::Initialize(m_dir.string());
+        engine::Assets::SetFolder(m_dir.string());
         std::ofstream(m_dir / "templates/ground.json")
             << R"({"kind": "template", "name": "Ground", "components": [{"type": "Tilemap", "fields": )" << fields << "}]}";
         return *engine::Assets::LoadTemplate("templates/ground")->Instantiate(scene).GetComponent<engine::Tilemap>();

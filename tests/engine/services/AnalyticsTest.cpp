@@ -1,3 +1,4 @@
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/DataFolder.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,10 +18,12 @@ namespace {
 
 class AnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override { DataFolder::SetPath(m_folder.Path()); }
-    void TearDown() override {
-        Analytics::Close();
-        DataFolder::SetPath({});
+    void SetUp() override { m_engine = CreateEngine(Options(m_folder.Path())); }
+
+    static EngineOptions Options(const std::filesystem::path& data) {
+        EngineOptions options = HeadlessOptions();
+        options.config.dataDir = data.string();
+        return options;
     }
 
     std::vector<nlohmann::json> Lines() {
@@ -31,6 +36,7 @@ protected:
     }
 
     test::TempFolder m_folder;
+    std::unique_ptr<Engine> m_engine;  // after the folder: goes first, closing the file
 };
 
 TEST_F(AnalyticsTest, EachEventAppendsOneJsonLineAfterWhatWasThere) {

@@ -1,3 +1,4 @@
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Device.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,7 +35,7 @@ private:
 struct FolderCase {
     const char* name;
     bool override;
-    bool configured;  // an engine made with a data folder, as --data-dir gives
+    bool configured;  // an engine made with a data folder, as --data-dir gives (needed for an override)
     std::optional<std::string> xdg;  // relative to the test folder unless it starts with '!'
     std::string expected;            // relative to the test folder
 };
@@ -47,16 +49,14 @@ TEST_P(DataFolderTest, PicksTheFirstSourceThatIsSetAndCreatesIt) {
     if (c.xdg) xdg = (*c.xdg)[0] == '!' ? c.xdg->substr(1) : (root / *c.xdg).string();
     ScopedEnv xdgEnv("XDG_DATA_HOME", xdg);
     ScopedEnv homeEnv("HOME", (root / "home").string());
-    if (c.override) DataFolder::SetPath(root / "override");
-
-    std::optional<Engine> engine;
+    std::unique_ptr<Engine> engine;
     if (c.configured) {
-        EngineConfig config;
-        config.dataDir = (root / "configured").string();
-        engine.emplace(config);
+        EngineOptions options = HeadlessOptions();
+        options.config.dataDir = (root / "configured").string();
+        engine = CreateEngine(options);
     }
+    if (c.override) DataFolder::SetPath(root / "override");
     const auto path = DataFolder::Path();
-    DataFolder::SetPath({});
 
     EXPECT_EQ(path, root / c.expected);
     EXPECT_TRUE(std::filesystem::is_directory(path));
@@ -70,6 +70,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"RelativeXdgIsIgnored", false, false, "!relative/data", "home/.local/share/orvane"},
                       FolderCase{"Home", false, false, std::nullopt, "home/.local/share/orvane"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFolderModuleTest, AHeadlessEngineThatNamesNoFolderGetsAFreshOneRemovedAtItsEnd) {
+    EXPECT_THROW(DataFolder::SetPath("/nowhere"), std::logic_error);  // no engine
+    std::filesystem::path path;
+    {
+        const std::unique_ptr<Engine> engine = CreateEngine(HeadlessOptions());
+        path = DataFolder::Path();
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+        EXPECT_NE(path.filename().string().find("orvane-data-"), std::string::npos) << path;
+        test::TempFolder::Write(path / "left-behind.txt", "x");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    test::TempFolder named;
+    {
+        EngineOptions options = HeadlessOptions();
+        options.config.dataDir = named.Path().string();
+        const std::unique_ptr<Engine> engine = CreateEngine(options);
+        test::TempFolder::Write(DataFolder::Path() / "kept.txt", "x");
+    }
+    EXPECT_TRUE(std::filesystem::exists(named / "kept.txt"));
+}
 
 struct IdCase {
     const char* name;

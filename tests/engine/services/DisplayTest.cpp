@@ -1,9 +1,11 @@
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Log.h"
 #include "engine/services/Display.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -11,8 +13,7 @@ namespace {
 
 class DisplayTest : public ::testing::Test {
 protected:
-    void SetUp() override { Display::Reset(); }
-    void TearDown() override { Display::Reset(); }
+    std::unique_ptr<Engine> m_engine = CreateEngine(HeadlessOptions());
 };
 
 TEST_F(DisplayTest, DefaultsAreADesktopWindowAt60Hz) {

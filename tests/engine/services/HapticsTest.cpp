@@ -1,3 +1,4 @@
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Log.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/SdlHapticsBackend.h"
@@ -15,12 +16,15 @@ using std::chrono::milliseconds;
 
 class HapticsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Haptics::Reset();
-        m_backend = static_cast<NullHapticsBackend*>(&Haptics::SetBackend(std::make_unique<NullHapticsBackend>()));
+    void SetUp() override { Start(); }
+
+    // A fresh engine: its haptics module records into a new backend and has played no LIGHT yet.
+    void Start() {
+        m_engine.reset();
+        m_engine = CreateEngine(HeadlessOptions());
+        m_backend = static_cast<NullHapticsBackend*>(&Haptics::Backend());
         Haptics::SetClock([this] { return m_now; });
     }
-    void TearDown() override { Haptics::Reset(); }
 
     void At(int ms, HapticKind kind) {
         m_now = milliseconds(ms);
@@ -28,6 +32,7 @@ protected:
     }
 
     std::chrono::nanoseconds m_now{0};
+    std::unique_ptr<Engine> m_engine;
     NullHapticsBackend* m_backend = nullptr;
 };
 
@@ -51,11 +56,9 @@ TEST_F(HapticsTest, LightCloserThan30msAfterTheLastPlayedLightIsDropped) {
 
 TEST_F(HapticsTest, FirstLightPlaysWhateverTheClockReadsAndResetForgetsTheLast) {
     At(0, HapticKind::LIGHT);
-    Haptics::Reset();
-    auto* fresh = static_cast<NullHapticsBackend*>(&Haptics::SetBackend(std::make_unique<NullHapticsBackend>()));
-    Haptics::SetClock([this] { return m_now; });
+    Start();
     At(5, HapticKind::LIGHT);
-    EXPECT_EQ(fresh->Played(), std::vector<HapticKind>{HapticKind::LIGHT});
+    EXPECT_EQ(m_backend->Played(), std::vector<HapticKind>{HapticKind::LIGHT});
 }
 
 TEST_F(HapticsTest, UnknownKindIsIgnoredWithAWarning) {

@@ -1,9 +1,12 @@
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Preferences.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -126,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PreferencesTest, SharedFollowsTheDataFolderAndKeepsEachFoldersInstance) {
     test::TempFolder other;
+    const std::unique_ptr<Engine> engine = CreateEngine(HeadlessOptions());
     DataFolder::SetPath(m_folder.Path());
     Preferences& first = Preferences::Shared();
     EXPECT_EQ(first.File(), m_file);

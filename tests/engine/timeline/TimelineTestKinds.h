@@ -3,6 +3,7 @@
 // for, and a headless engine stepping a quarter of a second per frame, so that clip times come out
 // exact.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataRecord.h"
 #include "engine/assets/FieldReader.h"
@@ -13,7 +14,6 @@
 #include "engine/timeline/ClipBehaviour.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelineClip.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/timeline/TimelineRegistry.h"
 #include "engine/timeline/TimelineTrack.h"
@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,23 +99,13 @@ struct MonsterData : engine::DataRecord {};
 
 inline std::string FixtureDir() { return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string(); }
 
-inline engine::EngineConfig QuarterSecondFrames() {
-    engine::EngineConfig config;
-    config.fixedDeltaTime = 0.25;
-    return config;
-}
-
 class TimelineTest : public ::testing::Test {
 protected:
-    TimelineTest() : m_engine(QuarterSecondFrames()) {}
-
     void SetUp() override {
-        engine::RegisterTimelineComponents();
         engine::TimelineRegistry::RegisterTrack<TestTrack>("TestTrack");
         engine::TimelineRegistry::RegisterTrack<PickyTrack>("PickyTrack");
         engine::TimelineRegistry::RegisterClip<RecordClip>("RecordClip");
         engine::TimelineRegistry::RegisterClip<SilentClip>("SilentClip");
-        engine::Assets::Initialize(FixtureDir());
         engine::TimelineAsset::ClearCache();
         g_calls.clear();
         g_frame = 0;
@@ -150,7 +141,9 @@ protected:
         return frames;
     }
 
-    engine::Engine m_engine;
+    // Quarter-second frames over the fixture assets.
+    std::unique_ptr<engine::Engine> m_owner = engine::CreateEngine(engine::HeadlessOptions(FixtureDir(), 0.25));
+    engine::Engine& m_engine = *m_owner;
     engine::Scene* m_scene = nullptr;
 };
 

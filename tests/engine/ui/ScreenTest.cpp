@@ -37,43 +37,33 @@ void ExpectPixel(engine::Vector2 at, Color32 want, const char* what) {
     EXPECT_NEAR(got.b, want.b, 8);
 }
 
-class ScreenTest : public ::testing::Test {
-protected:
-    ScreenTest() {
-        engine::RegisterUIComponents();
-        engine::Assets::Initialize(FixtureDir());
-    }
-    ~ScreenTest() override { Renderer::Shutdown(); }
-
-    engine::Engine m_engine{Config()};
-    engine::InputScope m_input;
-    engine::UIScope m_ui;
-    engine::Scene& m_scene = engine::SceneManager::CreateScene("Screen");
-};
+class ScreenTest : public ::testing::Test {};
 
 TEST_F(ScreenTest, TheTestScreenRendersOffscreenInBothOrientations) {
     const Color32 world{220, 40, 40, 255};
     auto red = engine::Texture::FromPixels("world", 4, 4, std::vector<Color32>(16, world));
-    const auto screenTemplate = engine::Assets::LoadTemplate("templates/test_screen");
-    const auto rowTemplate = engine::Assets::LoadTemplate("templates/test_row");
 
     for (const engine::Vector2Int size : {engine::Vector2Int{1280, 720}, engine::Vector2Int{720, 1280}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         engine::LogCapture log;
-        Renderer::InitOffscreen(size.x, size.y);
-        engine::Input::SetScreenSize(size);
+        // One engine per orientation, drawing offscreen at that size.
+        const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(Options(size, true));
+        engine::Engine& running = *owner;
+        engine::Scene& scene = engine::SceneManager::CreateScene("Screen");
+        const auto screenTemplate = engine::Assets::LoadTemplate("templates/test_screen");
+        const auto rowTemplate = engine::Assets::LoadTemplate("templates/test_row");
 
-        SceneObject& camera = m_scene.CreateObject("Main Camera");
+        SceneObject& camera = scene.CreateObject("Main Camera");
         camera.SetTag("MainCamera");
         camera.GetTransform().SetLocalPosition({0, 0, -10});
         camera.AddComponent<engine::Camera>().SetBackgroundColor({0.12f, 0.14f, 0.12f, 1});
         // A band of the world across the middle of the screen, partly under the list.
-        SceneObject& band = m_scene.CreateObject("Band");
+        SceneObject& band = scene.CreateObject("Band");
         auto& sprite = band.AddComponent<engine::SpriteRenderer>();
         sprite.SetSprite(engine::Sprite::CreateFromTexture(red));
         sprite.SetDrawSize({16, 2});
 
-        SceneObject& screen = screenTemplate->Instantiate(m_scene);
+        SceneObject& screen = screenTemplate->Instantiate(scene);
         auto* content = screen.FindChild("Content");
         ASSERT_NE(content, nullptr);
         for (int i = 0; i < 8; ++i) {
@@ -81,7 +71,7 @@ TEST_F(ScreenTest, TheTestScreenRendersOffscreenInBothOrientations) {
             row.FindChild("Label")->GetComponent<engine::Text>()->SetText(fmt::format("Level {}", i + 1));
             if (i % 2) row.GetComponent<engine::Image>()->SetColor({0.24f, 0.29f, 0.44f, 1});
         }
-        m_engine.Step();
+        running.Step();
 
         const std::string path = (OutputDir() / fmt::format("ui_screen_{}x{}.png", size.x, size.y)).string();
         ASSERT_TRUE(Renderer::SaveScreenshot(path));
@@ -114,7 +104,7 @@ TEST_F(ScreenTest, TheTestScreenRendersOffscreenInBothOrientations) {
         screen.Destroy();
         band.Destroy();
         camera.Destroy();
-        m_engine.Step();
+        running.Step();
     }
 }
 

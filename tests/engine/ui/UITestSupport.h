@@ -1,7 +1,8 @@
 #pragma once
-// A headless engine with Input and the UI system installed, a null renderer of a chosen screen
-// size, one scene, and helpers that build UI elements in code.
+// A headless engine over the UI fixtures with a null renderer of a chosen screen size, one scene,
+// and helpers that build UI elements in code.
 
+#include "engine/app/EngineSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -10,23 +11,23 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIComponents.h"
 #include "engine/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace ui_test {
 
 inline std::string FixtureDir() { return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string(); }
 
-inline engine::EngineConfig Config() {
-    engine::EngineConfig config;
-    config.fixedDeltaTime = 1.0 / 60.0;
-    config.seed = 1;
-    return config;
+inline engine::EngineOptions Options(engine::Vector2Int screen, bool offscreen = false) {
+    engine::EngineOptions options = engine::HeadlessOptions(FixtureDir());
+    options.screen = screen;
+    options.offscreen = offscreen;
+    return options;
 }
 
 // Where an element sits, in the screen's pixels with the origin at the bottom-left.
@@ -46,13 +47,7 @@ inline engine::Vector2 Centre(const engine::RectTransform& rect) {
 
 class UIFixture : public ::testing::Test {
 protected:
-    explicit UIFixture(engine::Vector2Int screen = {1000, 800}) {
-        engine::RegisterUIComponents();
-        engine::Renderer::InitNull(screen.x, screen.y);
-        engine::Input::SetScreenSize(screen);
-        engine::Assets::Initialize(FixtureDir());
-    }
-    ~UIFixture() override { engine::Renderer::Shutdown(); }
+    explicit UIFixture(engine::Vector2Int screen = {1000, 800}) : m_owner(engine::CreateEngine(Options(screen))) {}
 
     // A canvas at one canvas unit per pixel, so that expected places read in pixels.
     engine::SceneObject& MakeCanvas() {
@@ -76,9 +71,8 @@ protected:
         return rect;
     }
 
-    engine::Engine m_engine{Config()};
-    engine::InputScope m_input;
-    engine::UIScope m_ui;  // after Input: the UI claims presses through it
+    std::unique_ptr<engine::Engine> m_owner;
+    engine::Engine& m_engine = *m_owner;
     engine::Scene& m_scene = engine::SceneManager::CreateScene("UITest");
 };
 

@@ -40,16 +40,8 @@ protected:
     static constexpr float k_frameTime = 0.25f;
 
     void SetUp() override {
-        engine::EngineConfig config;
-        config.fixedDeltaTime = k_frameTime;
-        config.seed = 1;
-        config.assetDir = ActorFixtureAssets();
-        config.dataDir = m_data.Path().string();
-        m_engine = std::make_unique<engine::Engine>(config);
-        engine::Assets::Initialize(ActorFixtureAssets());
-        Orvane::RegisterGame();
-        RegisterActorTestTypes();
-        engine::Audio::InitNull(std::filesystem::path(gametest::GameAssets()) / "sounds" / "groups.json");
+        m_engine = engine::CreateEngine(gametest::GameEngineOptions(ActorFixtureAssets(), m_data.Path(), k_frameTime,
+                                                                    RegisterActorTestTypes));
         m_scene = &engine::SceneManager::CreateScene("Actors");
 
         using Orvane::Entity::ActorEffects;
@@ -65,8 +57,6 @@ protected:
     void TearDown() override {
         Orvane::Entity::ActorEffects::ClearHooks();
         m_engine.reset();
-        engine::Audio::Shutdown();
-        engine::Assets::Initialize(gametest::GameAssets());
     }
 
     void Step(int frames = 1) {

@@ -60,13 +60,7 @@ protected:
 
     void SetUp() override {
         LevelTest::SetUp();
-        m_haptics = static_cast<engine::NullHapticsBackend*>(
-            &engine::Haptics::SetBackend(std::make_unique<engine::NullHapticsBackend>()));
-    }
-    void TearDown() override {
-        m_input.reset();
-        engine::Haptics::Reset();
-        LevelTest::TearDown();
+        m_haptics = static_cast<engine::NullHapticsBackend*>(&engine::Haptics::Backend());
     }
 
     // The saved progress with the first `rows` shop rows bought (the shipped shop: row 0 is
@@ -96,7 +90,6 @@ protected:
 
     Orvane::GameSceneManager* m_root = nullptr;
     engine::NullHapticsBackend* m_haptics = nullptr;
-    std::optional<engine::InputScope> m_input;
 };
 
 struct MetaCase {
@@ -219,7 +212,6 @@ TEST_F(Miner, BerserkStartsOnceLastsPerBlockAndSpeedsTheMiner) {
 }
 
 TEST_F(Miner, WalksWithTheMovementActionAndFacesIt) {
-    m_input.emplace();
     PlayerCharacter& miner = Load();
     const engine::Vector3 start = miner.GetTransform().Position();
 

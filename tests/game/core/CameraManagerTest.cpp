@@ -34,7 +34,6 @@ protected:
 
     void SetUp() override {
         LevelTest::SetUp();
-        engine::Renderer::InitNull(1280, 720);
         GameSceneManager& root = LoadLevel("Level_1");
         m_camera = root.CameraManager();
         ASSERT_NE(m_camera, nullptr);
@@ -45,9 +44,6 @@ protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
         LevelTest::TearDown();
-        // The screen size outlives the backend: give the next tests the default one.
-        engine::Renderer::SetScreenSize(engine::Renderer::k_defaultWidth, engine::Renderer::k_defaultHeight);
-        engine::Renderer::Shutdown();
     }
 
     engine::Vector3 CameraPosition() const { return m_camera->GetTransform().Position(); }

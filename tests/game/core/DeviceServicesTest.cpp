@@ -48,15 +48,9 @@ protected:
         LevelTest::SetUp();
         m_scene = &engine::SceneManager::CreateScene("Device");
     }
-    void TearDown() override {
-        m_input.reset();
-        engine::Display::Reset();
-        LevelTest::TearDown();
-    }
 
     engine::SceneObject& Object(const char* name = "Object") { return m_scene->CreateObject(name); }
 
-    std::unique_ptr<engine::InputScope> m_input;
     engine::Scene* m_scene = nullptr;
 };
 
@@ -113,7 +107,6 @@ class JoystickBridgeTest : public DeviceServicesTest {
 protected:
     void SetUp() override {
         DeviceServicesTest::SetUp();
-        m_input = std::make_unique<engine::InputScope>();
         m_root = &engine::Assets::LoadTemplate("templates/level/joystick")->Instantiate(*m_scene);
         m_bridge = m_root->GetComponent<Orvane::ParserFloatingJoystickNewInputSystem>();
         m_joystick = m_root->GetComponentInChildren<engine::FloatingJoystick>(true);

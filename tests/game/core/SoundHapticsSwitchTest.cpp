@@ -30,15 +30,10 @@ class SoundHapticsSwitchTest : public LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        m_haptics = static_cast<engine::NullHapticsBackend*>(
-            &engine::Haptics::SetBackend(std::make_unique<engine::NullHapticsBackend>()));
+        m_haptics = static_cast<engine::NullHapticsBackend*>(&engine::Haptics::Backend());
         m_scene = &engine::SceneManager::CreateScene("Switches");
         m_music = engine::Audio::CreatePlaylistController(AudioManager::k_musicControllerName);
         ASSERT_NE(m_music, nullptr);
-    }
-    void TearDown() override {
-        engine::Haptics::Reset();
-        LevelTest::TearDown();
     }
 
     template <typename T>

@@ -189,8 +189,9 @@ TEST(ElevatorSOTest, ALifeOfZeroOrLessIsRefusedAtLoad) {
     std::ofstream(assets.Path() / "data" / "good.json")
         << R"({ "kind": "record", "type": "ElevatorSO", "fields": { "Life": 0.5 } })";
 
-    engine::Assets::Initialize(assets.Path().string());
-    Orvane::RegisterGame();
+    engine::EngineOptions options = engine::HeadlessOptions(assets.Path().string());
+    options.registerGame = Orvane::RegisterGame;
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(options);
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(bad[i]);
         try {
@@ -203,7 +204,6 @@ TEST(ElevatorSOTest, ALifeOfZeroOrLessIsRefusedAtLoad) {
         }
     }
     EXPECT_FLOAT_EQ(engine::Assets::Load<ElevatorSO>("data/good")->Life, 0.5f);
-    engine::Assets::Initialize(GameAssets());
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_P(BadShopFile, IsRefusedNamingTheField) {
     fs::copy_file(fs::path(FixtureAssets()) / "config" / "layers.json", assets / "config" / "layers.json");
     std::ofstream(assets / "data" / "bad.json") << R"({"kind": "record", "type": ")" << c.type << R"(", "fields": )"
                                                  << c.fields << "}";
-    engine::Assets::Initialize(assets.string());
+    engine::Assets::SetFolder(assets.string());
 
     try {
         engine::Assets::LoadRecord("data/bad");

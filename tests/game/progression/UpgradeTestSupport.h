@@ -30,7 +30,7 @@ protected:
             for (const auto& entry : fs::directory_iterator(folder.path()))
                 fs::create_symlink(entry.path(), mirror / entry.path().filename());
         }
-        engine::Assets::Initialize(m_assets.Path().string());
+        engine::Assets::SetFolder(m_assets.Path().string());
     }
 
     // Writes <assets>/<path>.json.

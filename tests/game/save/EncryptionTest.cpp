@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,10 +58,10 @@ TEST_P(EncryptionLength, IsVectorPlusTheNextWholeBlockAndRoundTrips) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EncryptionLength, ::testing::Values(0u, 1u, 15u, 16u, 59u, 63u, 64u, 65u));
 
-// Other suites point the asset database at their fixtures; these read the shipped settings.
+// These read the shipped settings.
 class ShippedSettings : public ::testing::Test {
 protected:
-    ShippedSettings() { engine::Assets::Initialize(ORVANE_ASSET_DIR); }
+    std::unique_ptr<engine::Engine> m_engine = engine::CreateEngine(engine::HeadlessOptions(ORVANE_ASSET_DIR));
 };
 
 class KeyDerivation : public ShippedSettings {

@@ -43,7 +43,6 @@ constexpr const char* k_deviceId = "0123456789abcdef0123456789abcdef";
 class PlayerSave : public ::testing::Test {
 protected:
     PlayerSave() {
-        engine::Assets::Initialize(ORVANE_ASSET_DIR);
         engine::Device::SetUniqueIdentifierOverride(k_deviceId);
         Save().Reset();
     }
@@ -191,12 +190,12 @@ TEST_F(PlayerSave, SaveKeyUnavailableAtLoadKeepsTheFileAsideInsteadOfSavingOverI
     const fs::path assets = m_folder.Path() / "assets";
     fs::create_directories(assets / "config");
     fs::copy_file(fs::path(gametest::FixtureAssets()) / "config" / "layers.json", assets / "config" / "layers.json");
-    engine::Assets::Initialize(assets.string());
+    engine::Assets::SetFolder(assets.string());
 
     EXPECT_EQ(Save().CurrentData(), PlayerSaveStruct{});
     EXPECT_GE(m_log.Count(engine::LogLevel::Error), 1u);
 
-    engine::Assets::Initialize(ORVANE_ASSET_DIR);
+    engine::Assets::SetFolder(ORVANE_ASSET_DIR);
     EXPECT_TRUE(Save().SaveCurrentData());
     EXPECT_EQ(ReadFile(Aside(1)), good);
 }

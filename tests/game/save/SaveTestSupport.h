@@ -5,6 +5,7 @@
 #include "src/save/EncryptionKeyUtility.h"
 #include "src/save/EncryptionUtility.h"
 
+#include "engine/app/EngineSetup.h"
 #include "engine/services/DataFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +17,26 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace save_test {
 
-// The data folder points at a fresh temporary folder while this lives.
+// A headless engine whose data folder is a fresh temporary folder, removed with it.
 class TempDataFolder {
 public:
     TempDataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvane-save-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary folder";
         m_path = pattern;
-        engine::DataFolder::SetPath(m_path);
+        engine::EngineOptions options = engine::HeadlessOptions();
+        options.config.dataDir = m_path.string();
+        m_engine = engine::CreateEngine(options);
     }
     ~TempDataFolder() {
-        engine::DataFolder::SetPath({});
+        m_engine.reset();
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }
@@ -43,6 +47,7 @@ public:
 
 private:
     std::filesystem::path m_path;
+    std::unique_ptr<engine::Engine> m_engine;
 };
 
 inline SaveSensitive::Bytes ReadFile(const std::filesystem::path& file) {

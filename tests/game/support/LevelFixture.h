@@ -15,14 +15,15 @@
 #include "src/world/WallLayer.h"
 #include "src/save/PlayerSaveManager.h"
 
+#include "engine/app/EngineSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Analytics.h"
 
 #include "support/TempFolder.h"
 
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +86,20 @@ inline size_t CountWith(const engine::LogCapture& log, std::string_view fragment
 
 inline size_t ErrorCount(const engine::LogCapture& log) { return log.Count(engine::LogLevel::Error); }
 
+// A headless engine for the game tests: the asset folder, a data folder, the game's sound groups
+// (recorded by the null audio), the game registered and then `registerTests`.
+inline engine::EngineOptions GameEngineOptions(const std::string& assetDir, const std::filesystem::path& dataDir,
+                                               double frameTime, std::function<void()> registerTests = {}) {
+    engine::EngineOptions options = engine::HeadlessOptions(assetDir, frameTime, 1);
+    options.config.dataDir = dataDir.string();
+    options.soundBank = engine::SoundBank::LoadFile(std::filesystem::path(GameAssets()) / "sounds" / "groups.json");
+    options.registerGame = [registerTests = std::move(registerTests)] {
+        Orvane::RegisterGame();
+        if (registerTests) registerTests();
+    };
+    return options;
+}
+
 // After a test has rewritten cells of the wall layer: the projection and shadow of every cell are
 // recomputed and all three tilemaps repainted, so that what is drawn and what collides agree
 // with the layers again.
@@ -109,27 +125,16 @@ protected:
     explicit LevelTest(std::string assetDir = FixtureAssets()) : m_assetDir(std::move(assetDir)) {}
 
     void SetUp() override {
-        engine::EngineConfig config;
-        config.fixedDeltaTime = k_frameTime;
-        config.seed = 1;
-        config.assetDir = m_assetDir;
-        config.dataDir = m_data.Path().string();
-        m_engine = std::make_unique<engine::Engine>(config);
-        engine::Assets::Initialize(m_assetDir);
-        Orvane::RegisterGame();
-        engine::ComponentRegistry::Register<OrderRecorder>("OrderRecorder");
-        engine::ComponentRegistry::Register<TestLevelScript>("TestLevelScript");
-        engine::Audio::InitNull(std::filesystem::path(GameAssets()) / "sounds" / "groups.json");
+        m_engine = engine::CreateEngine(GameEngineOptions(m_assetDir, m_data.Path(), k_frameTime, [] {
+            engine::ComponentRegistry::Register<OrderRecorder>("OrderRecorder");
+            engine::ComponentRegistry::Register<TestLevelScript>("TestLevelScript");
+        }));
         Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
     }
 
-    // Leaves the process as other tests expect it: the game's own asset folder, no audio, a
-    // first-launch save record.
+    // Leaves the save record of a first launch for the next test.
     void TearDown() override {
         m_engine.reset();
-        engine::Audio::Shutdown();
-        engine::Analytics::Close();
-        engine::Assets::Initialize(GameAssets());
         Orvane::PlayerSave::PlayerSaveManager::Instance().Reset();
     }
 

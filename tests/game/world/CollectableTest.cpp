@@ -60,7 +60,6 @@ protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
         LevelTest::TearDown();
-        engine::Renderer::Shutdown();
     }
 
     engine::Vector2 Miner() const {
@@ -228,7 +227,6 @@ TEST_F(CollectableTest, DiamondReachesTheCounterBeforeTheDisplayedCountChanges) 
 // The mining loop as a whole: walking down into the dirt breaks blocks whose loose blocks the
 // magnet brings back onto the stack.
 TEST_F(CollectableTest, DiggingFillsTheStack) {
-    auto input = std::make_unique<engine::InputScope>();
     auto* xp = m_root->ExperienceManager();
     const int stack = Stack().StackSize();
     const int experience = xp->Experience();

@@ -30,13 +30,6 @@ class EnvironmentDrawing : public LevelTest {
 protected:
     EnvironmentDrawing() : LevelTest(GameAssets()) {}
 
-    void TearDown() override {
-        LevelTest::TearDown();
-        // The screen size outlives the backend: give the next tests the default one.
-        engine::Renderer::SetScreenSize(engine::Renderer::k_defaultWidth, engine::Renderer::k_defaultHeight);
-        engine::Renderer::Shutdown();
-    }
-
     // Every cell shows the tile of its value, and a cell of value 0 shows nothing in all three
     // layers (no wall, no front face, no shadow).
     static void ExpectPainted(const TilemapViewer& viewer, const EnvironmentLayer& layer, const char* what) {
@@ -85,7 +78,7 @@ TEST_F(EnvironmentDrawing, TheWallCollisionFollowsThePaintedWalls) {
 }
 
 TEST_F(EnvironmentDrawing, APhoneHeldUprightSeesAboutTenCellsAcross) {
-    engine::Renderer::InitNull(720, 1280);
+    engine::Renderer::SetScreenSize(720, 1280);
     Orvane::GameSceneManager& root = LoadLevel("Level_1");
     const engine::Camera* camera = root.CameraManager()->Camera();
     ASSERT_NE(camera, nullptr);

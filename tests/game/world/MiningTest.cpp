@@ -51,8 +51,7 @@ protected:
 
     void SetUp() override {
         LevelTest::SetUp();
-        m_haptics = static_cast<engine::NullHapticsBackend*>(
-            &engine::Haptics::SetBackend(std::make_unique<engine::NullHapticsBackend>()));
+        m_haptics = static_cast<engine::NullHapticsBackend*>(&engine::Haptics::Backend());
         // Light pulses closer than 30 ms are merged: every query moves the clock a second on.
         engine::Haptics::SetClock([this] { return std::chrono::nanoseconds(std::chrono::seconds(++m_clock)); });
         m_root = &LoadLevel("Level_1");
@@ -61,12 +60,6 @@ protected:
         ASSERT_NE(m_environment->WallLayer(), nullptr);
     }
 
-    void TearDown() override {
-        engine::Haptics::Reset();
-        LevelTest::TearDown();
-        engine::Renderer::SetScreenSize(engine::Renderer::k_defaultWidth, engine::Renderer::k_defaultHeight);
-        engine::Renderer::Shutdown();
-    }
 
     // The cell holds a block of that material and life, the cells below and to its right are
     // empty, and every layer and tilemap agrees with that.

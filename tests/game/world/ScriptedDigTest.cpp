@@ -28,14 +28,6 @@ namespace {
 class ScriptedDigTest : public LevelTest {
 protected:
     ScriptedDigTest() : LevelTest(GameAssets()) {}
-    void SetUp() override {
-        LevelTest::SetUp();
-        m_input = std::make_unique<engine::InputScope>();
-    }
-    void TearDown() override {
-        m_input.reset();
-        LevelTest::TearDown();
-    }
 
     static int EmptyCells(const Orvane::Environment::WallLayer& walls) {
         int count = 0;
@@ -44,8 +36,6 @@ protected:
                 if (walls.GetWall(x, y) == Orvane::Environment::WallType::None) ++count;
         return count;
     }
-
-    std::unique_ptr<engine::InputScope> m_input;
 };
 
 TEST_F(ScriptedDigTest, WalkingDownIntoTheDirtBreaksBlocksAndDropsLoot) {

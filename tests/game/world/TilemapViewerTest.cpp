@@ -55,7 +55,7 @@ void PrintTo(const ParityCase& c, std::ostream* os) { *os << "(" << c.x << ", " 
 class WallTileParity : public ::testing::TestWithParam<ParityCase> {};
 
 TEST_P(WallTileParity, XPicksTheTopOrBottomPairAndYTheSide) {
-    engine::Assets::Initialize(GameAssets());
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(engine::HeadlessOptions(GameAssets()));
     const std::vector<std::shared_ptr<const engine::Sprite>> sprites = {TileSprite("dirt_0"), TileSprite("dirt_1"),
                                                                          TileSprite("dirt_2"), TileSprite("dirt_3")};
     WallTile tile;
@@ -84,7 +84,7 @@ protected:
         for (int i = 0; i < entries; ++i) file << (i ? ", null" : "null");
         file << "]}}";
         file.close();
-        engine::Assets::Initialize(m_assets.Path().string());
+        engine::Assets::SetFolder(m_assets.Path().string());
         return engine::Assets::Load<TileListSO>("data/list");
     }
     TempFolder m_assets;
