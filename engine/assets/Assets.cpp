@@ -1,7 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/assets/LoadState.h"
-#include "engine/assets/TreeBuilder.h"
+#include "engine/assets/internal/TreeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"

@@ -1,7 +1,7 @@
 #include "engine/assets/ObjectTemplate.h"
 
 #include "engine/assets/LoadState.h"
-#include "engine/assets/TreeBuilder.h"
+#include "engine/assets/internal/TreeBuilder.h"
 #include "engine/core/Scene.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "engine/assets/TreeBuilder.h"
+#include "engine/assets/internal/TreeBuilder.h"
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/internal/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"

@@ -1,6 +1,6 @@
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/internal/SdlAudioBackend.h"
 
-#include "engine/audio/PitchShift.h"
+#include "engine/audio/internal/PitchShift.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "engine/core/CoreState.h"
+#include "engine/core/internal/CoreState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

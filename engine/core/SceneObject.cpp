@@ -1,6 +1,6 @@
 #include "engine/core/SceneObject.h"
 
-#include "engine/core/CoreState.h"
+#include "engine/core/internal/CoreState.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "engine/core/TaskPool.h"
+#include "engine/core/internal/TaskPool.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 #include <algorithm>
 #include <exception>

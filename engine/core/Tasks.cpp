@@ -1,6 +1,6 @@
 #include "engine/core/Tasks.h"
 
-#include "engine/core/CoreState.h"
+#include "engine/core/internal/CoreState.h"
 
 #include <algorithm>
 #include <stdexcept>

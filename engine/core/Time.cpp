@@ -1,6 +1,6 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/CoreState.h"
+#include "engine/core/internal/CoreState.h"
 #include "engine/core/Log.h"
 
 #include <cmath>

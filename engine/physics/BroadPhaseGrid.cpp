@@ -1,4 +1,4 @@
-#include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/internal/BroadPhaseGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,7 +18,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/internal/BroadPhaseGrid.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 

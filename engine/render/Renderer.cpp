@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/internal/RenderBackend.h"
 #include "engine/render/RendererComponent.h"
 
 #include <fmt/format.h>

@@ -19,7 +19,7 @@
 // to the screen and into a grid of pieces small enough for it, before they are drawn.
 
 #include "engine/core/Log.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/internal/RenderBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Tilemap.h"
 

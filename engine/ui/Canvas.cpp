@@ -7,8 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UILayout.h"
-#include "engine/ui/UIPainter.h"
+#include "engine/ui/internal/UILayout.h"
+#include "engine/ui/internal/UIPainter.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/MaterialLibrary.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIPainter.h"
+#include "engine/ui/internal/UIPainter.h"
 
 #include <algorithm>
 #include <cmath>

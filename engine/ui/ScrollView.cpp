@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIPainter.h"
+#include "engine/ui/internal/UIPainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIPainter.h"
+#include "engine/ui/internal/UIPainter.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UIPainter.h"
+#include "engine/ui/internal/UIPainter.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/ui/UIPainter.h"
+#include "engine/ui/internal/UIPainter.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/audio/PitchShift.h"
+#include "engine/audio/internal/PitchShift.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UILayout.h"
+#include "engine/ui/internal/UILayout.h"
 
 #include <vector>
 

@@ -7,10 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
-#include "engine/core/RoutineScheduler.h"
+#include "engine/core/internal/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/TaskPool.h"
+#include "engine/core/internal/TaskPool.h"
 
 #include <array>
 #include <atomic>
