@@ -79,7 +79,6 @@ private:
     friend class SceneObject;
     friend class Engine;
     friend class CoreState;
-    friend struct ComponentAccess;  // implementation hook for the engine internals
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;

@@ -86,7 +86,6 @@ private:
     bool m_quitRequested = false;
     std::unique_ptr<Impl> m_impl;
     std::vector<std::unique_ptr<EngineModule>> m_modules;  // in the order added
-    friend struct EngineAccess;  // implementation hook for the other core files
 };
 
 }  // namespace engine

@@ -48,7 +48,6 @@ private:
     friend class SceneObject;
     friend class Engine;
     friend class CoreState;
-    friend struct SceneAccess;  // implementation hook
     Scene() = default;
 
     std::string m_name;
@@ -75,7 +74,6 @@ private:
     friend class SceneManager;
     friend class Engine;
     friend class CoreState;
-    friend struct SceneAccess;
     float m_progress = 0.0f;
     bool m_done = false;
     bool m_allowActivation = true;

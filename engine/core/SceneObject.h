@@ -197,7 +197,6 @@ private:
     friend class Component;
     friend class Engine;
     friend class CoreState;
-    friend struct SceneObjectAccess;  // implementation hook for the engine internals
     SceneObject();
 
     std::string m_name;

@@ -29,10 +29,6 @@ GamepadState GamepadState::Sanitized() const {
     return s;
 }
 
-bool Gamepad::ButtonHeld(GamepadButton button) const {
-    return m_buttons.at(static_cast<size_t>(button)).Down;
-}
-
 bool Gamepad::ButtonPressedThisFrame(GamepadButton button) const {
     return m_buttons.at(static_cast<size_t>(button)).PressedIn(Input::InputFrame());
 }

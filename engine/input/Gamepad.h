@@ -54,7 +54,6 @@ public:
     float LeftTrigger() const { return m_state.LeftTrigger; }
     float RightTrigger() const { return m_state.RightTrigger; }
 
-    bool ButtonHeld(GamepadButton button) const;
     bool ButtonPressedThisFrame(GamepadButton button) const;
     bool ButtonReleasedThisFrame(GamepadButton button) const;
 

@@ -287,16 +287,6 @@ bool Input::KeyHeld(std::string_view name) { return KeyHeld(ParseKeyName(name));
 bool Input::KeyPressedThisFrame(std::string_view name) { return KeyPressedThisFrame(ParseKeyName(name)); }
 bool Input::KeyReleasedThisFrame(std::string_view name) { return KeyReleasedThisFrame(ParseKeyName(name)); }
 
-Vector2 Input::MousePosition() { return Get().mousePosition; }
-bool Input::MouseButtonHeld(MouseButton button) { return Get().Mouse(button).Down; }
-bool Input::MouseButtonPressedThisFrame(MouseButton button) {
-    auto& s = Get();
-    return s.Mouse(button).PressedIn(s.frame);
-}
-bool Input::MouseButtonReleasedThisFrame(MouseButton button) {
-    auto& s = Get();
-    return s.Mouse(button).ReleasedIn(s.frame);
-}
 
 const std::vector<Touch>& Input::Touches() { return Get().touchView; }
 const std::vector<Pointer>& Input::Pointers() { return Get().pointerView; }

@@ -59,11 +59,6 @@ public:
     static bool KeyPressedThisFrame(std::string_view name);
     static bool KeyReleasedThisFrame(std::string_view name);
 
-    // Mouse, in screen pixels (origin lower-left, y up).
-    static Vector2 MousePosition();
-    static bool MouseButtonHeld(MouseButton button);
-    static bool MouseButtonPressedThisFrame(MouseButton button);
-    static bool MouseButtonReleasedThisFrame(MouseButton button);
 
     // Touches of this frame: every finger down, plus those lifted this frame.
     static const std::vector<Touch>& Touches();

@@ -29,7 +29,6 @@ void AnimationEvents::Add(std::string function, std::type_index type, Handler ha
     entries.push_back({type, std::move(handler)});
 }
 
-bool AnimationEvents::IsRegistered(std::string_view function) { return Table().find(function) != Table().end(); }
 
 int AnimationEvents::Dispatch(SceneObject& target, const AnimationEvent& event) {
     const auto it = Table().find(event.function);

@@ -50,7 +50,6 @@ public:
     }
     // Registering the same name for the same type again replaces the handler.
     static void Add(std::string function, std::type_index type, Handler handler);
-    static bool IsRegistered(std::string_view function);
 
     // Calls the event on the object's components; returns how many received it.
     static int Dispatch(SceneObject& target, const AnimationEvent& event);

@@ -75,9 +75,6 @@ const Animator::Param* Animator::FindParam(std::string_view name) const {
 void Animator::SetTrigger(std::string_view name) {
     if (Param* p = FindParam(name, AnimatorParameterType::Trigger, true)) p->b = true;
 }
-void Animator::ResetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Trigger, true)) p->b = false;
-}
 bool Animator::IsTriggerSet(std::string_view name) const {
     const Param* p = FindParam(name);
     return p && p->type == AnimatorParameterType::Trigger && p->b;

@@ -38,7 +38,6 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
 
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;

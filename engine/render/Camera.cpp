@@ -23,7 +23,6 @@ Camera* Camera::Main() {
     return all.empty() ? nullptr : all.front();
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return Cameras(); }
 
 Camera::~Camera() { OnDisabled(); }
 

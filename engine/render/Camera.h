@@ -27,7 +27,6 @@ public:
 
     // Fields: "orthographicSize", "nearClipPlane", "farClipPlane", "backgroundColor", "aspect".
     void LoadFields(const FieldReader& fields) override;
-    static const std::vector<Camera*>& AllCameras();
 
     float OrthographicSize() const { return m_orthographicSize; }
     void SetOrthographicSize(float halfHeight) { m_orthographicSize = halfHeight; }

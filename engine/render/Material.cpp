@@ -23,6 +23,5 @@ float Material::GetFloat(std::string_view property) const {
     return it == m_floats.end() ? 0.0f : it->second;
 }
 
-bool Material::HasProperty(std::string_view property) const { return m_floats.find(property) != m_floats.end(); }
 
 }  // namespace engine

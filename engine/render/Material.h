@@ -26,7 +26,6 @@ public:
     void SetFloat(std::string_view property, float value);
     // 0 for a property never set.
     float GetFloat(std::string_view property) const;
-    bool HasProperty(std::string_view property) const;
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
 private:

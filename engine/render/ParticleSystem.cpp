@@ -145,11 +145,6 @@ void ParticleSystem::EmitFrom(int count, const Pose& pose) {
     if (!m_particles.empty()) m_playing = true;
 }
 
-void ParticleSystem::Simulate(float dt) {
-    Wake();
-    Advance(dt, CurrentPose());
-}
-
 void ParticleSystem::Advance(float dt, const Pose& pose) {
     if (dt <= 0.0f) return;
     for (auto& p : m_particles) {

@@ -87,8 +87,6 @@ public:
     int ParticleCount() const;
     // Emits `count` particles now, playing or not.
     void Emit(int count);
-    // Advances by `deltaTime` seconds (the frame step calls it with the mode's frame time).
-    void Simulate(float deltaTime);
 
     engine::Bounds WorldBounds() const override;
     void BuildDraw(FrameBuilder& frame) const override;

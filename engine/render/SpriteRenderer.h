@@ -33,7 +33,6 @@ public:
     // without a sprite).
     Vector2 Size() const;
     void SetDrawSize(Vector2 size) { m_drawSize = size; }
-    void ClearDrawSize() { m_drawSize.reset(); }
 
     const std::shared_ptr<Material>& SharedMaterial() const { return m_material; }
     // Shares `material` (nullptr: the default material); drops this renderer's own copy.

@@ -163,14 +163,6 @@ std::shared_ptr<const Sprite> Tilemap::GetSprite(Vector2Int cell) const {
     return c ? c->sprite : nullptr;
 }
 
-void Tilemap::RefreshTile(Vector2Int cell) {
-    if (Cell* c = Find(cell)) {
-        c->sprite = c->tile->GetSprite(cell);
-        UpdateSingle(cell, *c);
-        Touch(cell);
-    }
-}
-
 void Tilemap::ClearAllTiles() {
     m_chunks.clear();
     m_singles.clear();

@@ -54,8 +54,6 @@ public:
     bool HasTile(Vector2Int cell) const override;
     // The sprite the cell shows (computed by its tile when it was set); nullptr when empty.
     std::shared_ptr<const Sprite> GetSprite(Vector2Int cell) const;
-    // Recomputes the cell's sprite from its tile (for a tile whose picture depends on outside state).
-    void RefreshTile(Vector2Int cell);
     void ClearAllTiles();
     size_t TileCount() const { return m_tileCount; }
 

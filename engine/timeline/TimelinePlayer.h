@@ -65,7 +65,6 @@ public:
     void SetBinding(const TimelineTrack& track, TrackBinding binding);
     // An empty binding when the track is not bound.
     const TrackBinding& GetBinding(const TimelineTrack& track) const;
-    void ClearBindings() { m_bindings.clear(); }
 
     // Plays from time 0 with fresh behaviours (also when already playing or paused: a restart,
     // which raises no Stopped). Without an asset it warns and stays stopped.

@@ -24,10 +24,6 @@ bool CanvasGroup::InteractableAt(const SceneObject& object) {
     return AllGroups(object, [](const CanvasGroup& g) { return g.Interactable(); });
 }
 
-bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
-    return AllGroups(object, [](const CanvasGroup& g) { return g.BlocksRaycasts(); });
-}
-
 void CanvasGroup::LoadFields(const FieldReader& fields) {
     if (fields.Read("alpha", m_alpha) && !(m_alpha >= 0.0f && m_alpha <= 1.0f)) fields.Fail("alpha", "must be within 0 and 1");
     fields.Read("interactable", m_interactable);

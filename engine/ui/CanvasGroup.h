@@ -21,7 +21,6 @@ public:
 
     // What the enabled groups on an object and its parents allow.
     static bool InteractableAt(const SceneObject& object);
-    static bool BlocksRaycastsAt(const SceneObject& object);
 
     // Fields: "alpha", "interactable", "blocksRaycasts".
     void LoadFields(const FieldReader& fields) override;

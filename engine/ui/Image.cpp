@@ -39,12 +39,6 @@ void Image::SetMaterial(std::shared_ptr<Material> material) { m_material = mater
 
 void Image::SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
 
-void Image::SetNativeSize() {
-    if (!m_sprite) return;
-    const PixelRect r = m_sprite->Rect();
-    GetRectTransform().SetSize({static_cast<float>(r.width), static_cast<float>(r.height)});
-}
-
 bool Image::PreferredSize(int axis, float& size) const {
     if (!m_sprite) return false;
     const PixelRect r = m_sprite->Rect();

@@ -56,8 +56,6 @@ public:
     bool FillClockwise() const { return m_fillClockwise; }
     void SetFillClockwise(bool clockwise) { m_fillClockwise = clockwise; }
 
-    // Sizes the rectangle to the sprite's pixels (nothing without a sprite).
-    void SetNativeSize();
 
     bool PreferredSize(int axis, float& size) const override;
     void Draw(UIPainter& painter) const override;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FacadeCase{"Physics", [] { engine::Physics2D::ColliderCount(); }, "Physics2D"},
                       FacadeCase{"RendererScreen", [] { engine::Renderer::ScreenSize(); }, "Renderer::ScreenSize"},
                       FacadeCase{"RendererFrame", [] { engine::Renderer::RenderFrame(); }, "Renderer::RenderFrame"},
-                      FacadeCase{"Input", [] { engine::Input::MousePosition(); }, "Input"},
+                      FacadeCase{"Input", [] { engine::Input::KeyHeld(engine::Key::Space); }, "Input"},
                       FacadeCase{"UI", [] { engine::UISystem::DragThreshold(); }, "UISystem::DragThreshold"},
                       FacadeCase{"Display", [] { engine::Display::Width(); }, "Display::Width"},
                       FacadeCase{"Haptics", [] { engine::Haptics::Backend(); }, "Haptics::Backend"},
