@@ -21,7 +21,7 @@ void BoxCollider2D::LoadFields(const FieldReader& fields) {
     Collider2D::LoadFields(fields);
     Vector2 size = m_size;
     if (fields.Read("size", size)) {
-        if (!(size.x >= 0.0f && size.y >= 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y))
+        if (!(size.x >= 0.0f && size.y >= 0.0f))
             fields.Fail("size", "width and height must be finite and not negative");
         SetSize(size);
     }

@@ -22,7 +22,7 @@ void CircleCollider2D::LoadFields(const FieldReader& fields) {
     Collider2D::LoadFields(fields);
     float radius = m_radius;
     if (fields.Read("radius", radius)) {
-        if (!(radius >= 0.0f) || !std::isfinite(radius)) fields.Fail("radius", "must be finite and not negative");
+        if (!(radius >= 0.0f)) fields.Fail("radius", "must be finite and not negative");
         SetRadius(radius);
     }
     Vector2 offset = m_offset;

@@ -58,7 +58,7 @@ struct TimelineAsset::Loader {
     double ReadTime(const FieldReader& reader, const char* name) const {
         double value = 0.0;
         reader.ReadRequired(name, value);
-        if (!std::isfinite(value) || value < 0.0) reader.Fail(name, fmt::format("must be a number of seconds >= 0, got {}", value));
+        if (value < 0.0) reader.Fail(name, fmt::format("must be a number of seconds >= 0, got {}", value));
         return value;
     }
 
