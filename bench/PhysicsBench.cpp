@@ -305,7 +305,7 @@ double SecondsPerIteration(std::chrono::steady_clock::time_point start, const be
 }
 
 void MoversOrvane(benchmark::State& state) {
-    engine::Engine engine;
+    const std::unique_ptr<engine::Engine> owner = engine::CreateEngine(engine::HeadlessOptions());
     engine::Scene& scene = engine::SceneManager::CreateScene("Bench");
     engine::SceneObject& walls = scene.CreateObject("Walls");
     walls.SetLayer(k_moverWallLayer);
