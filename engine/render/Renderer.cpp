@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/render/SleepingEffects.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,6 +39,7 @@ struct State {
     int64_t viewFrame = -1;  // the frame count of `view`
     std::optional<Bounds> view;
     std::vector<SortItem> items;  // the visible renderers of the frame being built, kept for its capacity
+    SleepingEffects sleepers;     // outlives the modes: sleepers go with their scenes
 };
 
 State& S() {
@@ -103,6 +105,8 @@ void InstallBackend(RenderMode mode, std::unique_ptr<RenderBackend> backend) {
 }
 
 }  // namespace
+
+SleepingEffects& SleepingEffects::Get() { return S().sleepers; }
 
 bool NullBackend::SaveScreenshot(const std::string& path) {
     Log::Error("cannot save screenshot '{}': the headless renderer draws nothing (use the offscreen mode)", path);
