@@ -54,6 +54,11 @@ void Component::OnFrame() { m_keepsBaseFrame = true; }
 
 void Component::OnLateFrame() { m_keepsBaseLateFrame = true; }
 
+bool Component::FrameCallDue() const {
+    const CoreState* core = CoreState::TryGet();
+    return core && core->FrameCallDue(*this);
+}
+
 void Component::SetWantsFrames(bool wants) {
     if (m_wantsFrames == wants) return;
     m_wantsFrames = wants;

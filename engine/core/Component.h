@@ -75,6 +75,9 @@ protected:
     // back at its creation-order place (within the frame it asks, if its turn has not passed).
     void SetWantsFrames(bool wants);
     bool WantsFrames() const { return m_wantsFrames; }
+    // Whether this frame's OnFrame call is still to come for it, were it wanting frames (the stage
+    // has not run yet, or has not reached its place).
+    bool FrameCallDue() const;
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}

@@ -179,6 +179,8 @@ void CoreState::DestroyComponentNow(Component& c) {
 
 // ---- frame callers ----
 
+bool CoreState::FrameCallDue(const Component& c) const { return m_frameCallers.Due(c, clock.frame.load()); }
+
 std::vector<CoreState::FrameCallers::Entry>::iterator CoreState::FrameCallers::Find(uint64_t sequence) {
     return std::lower_bound(m_entries.begin(), m_entries.end(), sequence,
                             [](const Entry& e, uint64_t s) { return e.sequence < s; });
@@ -207,8 +209,10 @@ void CoreState::FrameCallers::Leave(const Component& c) {
     m_holes = true;
 }
 
-void CoreState::FrameCallers::Run(void (Component::*callback)(), bool Component::*keepsBase, const char* name) {
+void CoreState::FrameCallers::Run(void (Component::*callback)(), bool Component::*keepsBase, const char* name,
+                                  int64_t frame) {
     // By index: callbacks may make components join (which can move the entries) or leave.
+    m_ranFrame = frame;
     m_running = true;
     for (m_cursor = 0; m_cursor < m_entries.size(); ++m_cursor) {
         Component* c = m_entries[m_cursor].component;
@@ -220,6 +224,11 @@ void CoreState::FrameCallers::Run(void (Component::*callback)(), bool Component:
         }
     }
     m_running = false;
+}
+
+bool CoreState::FrameCallers::Due(const Component& c, int64_t frame) const {
+    if (m_running) return m_cursor < m_entries.size() && c.m_sequence > m_entries[m_cursor].sequence;
+    return m_ranFrame != frame;
 }
 
 void CoreState::FrameCallers::Compact() {
@@ -317,12 +326,14 @@ void CoreState::RunFirstFrames() {
     m_firstFrameQueue = std::move(waiting);
 }
 
-void CoreState::RunFrames() { m_frameCallers.Run(&Component::OnFrame, &Component::m_keepsBaseFrame, "OnFrame"); }
+void CoreState::RunFrames() {
+    m_frameCallers.Run(&Component::OnFrame, &Component::m_keepsBaseFrame, "OnFrame", clock.frame.load());
+}
 
 void CoreState::RunRoutines() { routines.Run(clock.frame.load(), clock.elapsed, clock.unscaledElapsed); }
 
 void CoreState::RunLateFrames() {
-    m_lateFrameCallers.Run(&Component::OnLateFrame, &Component::m_keepsBaseLateFrame, "OnLateFrame");
+    m_lateFrameCallers.Run(&Component::OnLateFrame, &Component::m_keepsBaseLateFrame, "OnLateFrame", clock.frame.load());
 }
 
 void CoreState::RunDestroys() {

@@ -66,6 +66,8 @@ public:
     void Create(Component& c);            // joins the lists, OnCreated, OnEnabled
     // A live component asks to join (or leave) the frame and late-frame calls.
     void FramesWanted(Component& c, bool wants);
+    // Whether this frame's OnFrame call is still to come for a component that wants it.
+    bool FrameCallDue(const Component& c) const;
     void RequestDestroy(Object& target, bool isObject);
     static void CollectTree(SceneObject& root, std::vector<SceneObject*>& out);  // pre-order
 
@@ -124,7 +126,9 @@ private:
         void Leave(const Component& c);
         // Calls `callback` on each active and enabled component past its first frame; one whose
         // class keeps the base body (`keepsBase` set by the call) leaves.
-        void Run(void (Component::*callback)(), bool Component::*keepsBase, const char* name);
+        void Run(void (Component::*callback)(), bool Component::*keepsBase, const char* name, int64_t frame);
+        // Whether the run of `frame` is still to reach `c`'s place.
+        bool Due(const Component& c, int64_t frame) const;
         void Compact();
         void Clear();
         size_t Size() const { return m_entries.size(); }
@@ -137,6 +141,7 @@ private:
         std::vector<Entry>::iterator Find(uint64_t sequence);
         std::vector<Entry> m_entries;  // by sequence
         size_t m_cursor = 0;
+        int64_t m_ranFrame = -1;  // the frame of the last run
         bool m_running = false;
         bool m_holes = false;
     };
