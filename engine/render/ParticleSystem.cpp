@@ -233,8 +233,9 @@ bool ParticleSystem::FallAsleep(float dt) {
 void ParticleSystem::Wake() {
     if (!m_asleep) return;
     SleepingEffects& sleepers = SleepingEffects::Get();
+    // When its own frame call is still to come this frame, that call takes this frame's step.
     int64_t steps = sleepers.Count(m_sleepUnscaled) - m_sleepBase;
-    if (sleepers.CountedThisFrame(m_sleepUnscaled)) m_steppedFrame = Time::FrameCount();
+    if (sleepers.CountedThisFrame(m_sleepUnscaled) && FrameCallDue()) --steps;
     sleepers.Remove(*this);
     m_asleep = false;
     SetWantsFrames(true);
@@ -255,9 +256,7 @@ void ParticleSystem::Wake() {
 
 void ParticleSystem::OnFrame() {
     const float dt = UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    if (dt <= 0.0f) return;
-    Wake();
-    if (m_steppedFrame == Time::FrameCount()) return;  // woken this frame: its catch-up took this step
+    if (dt <= 0.0f || m_asleep) return;  // asleep, its frames are counted for it
     if (MaySleep() && OutOfSight() && ShallowEnough() && FallAsleep(dt)) return;
     Advance(dt, CurrentPose());
 }

@@ -153,7 +153,6 @@ private:
     size_t m_sleepSlot = 0;
     std::array<uint32_t, k_placementDepth> m_sleepWatch{};  // the render-watch tokens of its placements
     int m_sleepWatchCount = 0;
-    int64_t m_steppedFrame = -1;  // a catch-up took this frame's step already
     float m_sleepStep = 0.0f;
     Pose m_sleepPose;
     Vector2 m_sleepMin, m_sleepMax;
