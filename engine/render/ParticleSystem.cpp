@@ -206,6 +206,11 @@ void ParticleSystem::Reach(Vector2& min, Vector2& max) const {
 bool ParticleSystem::OutOfSight() const {
     const std::optional<Bounds>& view = Renderer::MainViewThisFrame();
     if (!view) return false;
+    // The reach holds the emitter: an emitter near the view is in sight without looking further.
+    const Vector2 at = CurrentPose().position;
+    if (at.x + k_sightMargin >= view->min.x && at.x - k_sightMargin <= view->max.x && at.y + k_sightMargin >= view->min.y &&
+        at.y - k_sightMargin <= view->max.y)
+        return false;
     Vector2 min, max;
     Reach(min, max);
     return max.x + k_sightMargin < view->min.x || min.x - k_sightMargin > view->max.x ||
