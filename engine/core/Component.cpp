@@ -50,6 +50,22 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::LoadFields(const FieldReader&) {}
 
+void Component::OnFrame() { m_keepsBaseFrame = true; }
+
+void Component::OnLateFrame() { m_keepsBaseLateFrame = true; }
+
+bool Component::FrameCallDue() const {
+    const CoreState* core = CoreState::TryGet();
+    return core && core->FrameCallDue(*this);
+}
+
+void Component::SetWantsFrames(bool wants) {
+    if (m_wantsFrames == wants) return;
+    m_wantsFrames = wants;
+    if (!m_created || m_dying) return;
+    if (CoreState* core = CoreState::TryGet()) core->FramesWanted(*this, wants);
+}
+
 void Component::RegisterTypeName(const std::type_info& type, std::string name) {
     std::lock_guard lock(g_typeNamesMutex);
     TypeNames()[std::type_index(type)] = std::move(name);

@@ -9,6 +9,9 @@
 //                 and enabled; a component created during frame N gets it at the start of N+1
 //   OnFrame       every frame while active and enabled, in creation order
 //   OnLateFrame   after every OnFrame, routine and timeline of the frame, in creation order
+// The engine only calls OnFrame / OnLateFrame on components whose class overrides them (the base
+// bodies tell it otherwise on their first call, so an override must not call them), and only
+// while the component wants frames (SetWantsFrames).
 //   OnDisabled    when it stops being active and enabled (deactivation, disabling, destruction)
 //   OnDestroyed   when it is really destroyed, at the end of the frame of the Destroy call
 // A component on an inactive object still gets OnCreated in the add call; its OnEnabled waits for
@@ -19,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -67,11 +71,19 @@ public:
     bool IsDestroyRequested() const { return m_destroyRequested; }
 
 protected:
+    // A component with nothing to do for a while leaves the frame and late-frame calls and comes
+    // back at its creation-order place (within the frame it asks, if its turn has not passed).
+    void SetWantsFrames(bool wants);
+    bool WantsFrames() const { return m_wantsFrames; }
+    // Whether this frame's OnFrame call is still to come for it, were it wanting frames (the stage
+    // has not run yet, or has not reached its place).
+    bool FrameCallDue() const;
+
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    virtual void OnFrame();
+    virtual void OnLateFrame();
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -88,7 +100,10 @@ private:
     bool m_firstFrameDone = false;
     bool m_destroyRequested = false;
     bool m_dying = false;            // its end-of-frame destruction has begun
-    size_t m_liveIndex = 0;          // slot in the engine's creation-ordered list
+    bool m_wantsFrames = true;
+    bool m_keepsBaseFrame = false;      // its class has no OnFrame of its own
+    bool m_keepsBaseLateFrame = false;  // nor OnLateFrame
+    uint64_t m_sequence = 0;            // creation order, from 1; 0 before creation
 };
 
 namespace detail {

@@ -93,8 +93,11 @@ void CoreState::ReconcileTree(SceneObject& root) {
 }
 
 void CoreState::Create(Component& c) {
-    c.m_liveIndex = m_live.size();
-    m_live.push_back(&c);
+    c.m_sequence = m_nextSequence++;
+    if (c.m_wantsFrames) {
+        m_frameCallers.Append(c);
+        m_lateFrameCallers.Append(c);
+    }
     // The queue place is taken before OnCreated, so what OnCreated creates comes after it.
     m_firstFrameQueue.push_back({&c, c.LifeToken(), false});
     c.m_created = true;
@@ -104,16 +107,24 @@ void CoreState::Create(Component& c) {
     Reconcile(c);
 }
 
+void CoreState::FramesWanted(Component& c, bool wants) {
+    if (wants) {
+        if (!c.m_keepsBaseFrame) m_frameCallers.Join(c);
+        if (!c.m_keepsBaseLateFrame) m_lateFrameCallers.Join(c);
+    } else {
+        m_frameCallers.Leave(c);
+        m_lateFrameCallers.Leave(c);
+    }
+}
+
 void CoreState::RequestDestroy(Object& target, bool isObject) {
     m_destroyQueue.push_back({&target, target.LifeToken(), isObject});
 }
 
 void CoreState::Forget(Component& c) {
     c.EndLife();
-    if (c.m_liveIndex < m_live.size() && m_live[c.m_liveIndex] == &c) {
-        m_live[c.m_liveIndex] = nullptr;
-        m_liveHoles = true;
-    }
+    m_frameCallers.Leave(c);
+    m_lateFrameCallers.Leave(c);
 }
 
 void CoreState::DestroyObjectNow(SceneObject& root) {
@@ -166,11 +177,70 @@ void CoreState::DestroyComponentNow(Component& c) {
     doomed.reset();
 }
 
-void CoreState::CompactLive() {
-    if (!m_liveHoles) return;
-    m_live.erase(std::remove(m_live.begin(), m_live.end(), nullptr), m_live.end());
-    for (size_t i = 0; i < m_live.size(); ++i) m_live[i]->m_liveIndex = i;
-    m_liveHoles = false;
+// ---- frame callers ----
+
+bool CoreState::FrameCallDue(const Component& c) const { return m_frameCallers.Due(c, clock.frame.load()); }
+
+std::vector<CoreState::FrameCallers::Entry>::iterator CoreState::FrameCallers::Find(uint64_t sequence) {
+    return std::lower_bound(m_entries.begin(), m_entries.end(), sequence,
+                            [](const Entry& e, uint64_t s) { return e.sequence < s; });
+}
+
+void CoreState::FrameCallers::Append(Component& c) {
+    // Creation hands out increasing sequences, so a new component goes last.
+    m_entries.push_back({c.m_sequence, &c});
+}
+
+void CoreState::FrameCallers::Join(Component& c) {
+    auto it = Find(c.m_sequence);
+    if (it != m_entries.end() && it->sequence == c.m_sequence) {
+        it->component = &c;  // its slot was not compacted yet
+        return;
+    }
+    const size_t at = static_cast<size_t>(it - m_entries.begin());
+    m_entries.insert(it, {c.m_sequence, &c});
+    if (m_running && at <= m_cursor) ++m_cursor;
+}
+
+void CoreState::FrameCallers::Leave(const Component& c) {
+    auto it = Find(c.m_sequence);
+    if (it == m_entries.end() || it->sequence != c.m_sequence || !it->component) return;
+    it->component = nullptr;
+    m_holes = true;
+}
+
+void CoreState::FrameCallers::Run(void (Component::*callback)(), bool Component::*keepsBase, const char* name,
+                                  int64_t frame) {
+    // By index: callbacks may make components join (which can move the entries) or leave.
+    m_ranFrame = frame;
+    m_running = true;
+    for (m_cursor = 0; m_cursor < m_entries.size(); ++m_cursor) {
+        Component* c = m_entries[m_cursor].component;
+        if (!c || !c->m_firstFrameDone || !c->IsActiveAndEnabled()) continue;
+        Invoke(*c, callback, name);
+        if (c->*keepsBase) {
+            m_entries[m_cursor].component = nullptr;
+            m_holes = true;
+        }
+    }
+    m_running = false;
+}
+
+bool CoreState::FrameCallers::Due(const Component& c, int64_t frame) const {
+    if (m_running) return m_cursor < m_entries.size() && c.m_sequence > m_entries[m_cursor].sequence;
+    return m_ranFrame != frame;
+}
+
+void CoreState::FrameCallers::Compact() {
+    if (!m_holes || m_running) return;
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.component; }),
+                    m_entries.end());
+    m_holes = false;
+}
+
+void CoreState::FrameCallers::Clear() {
+    m_entries.clear();
+    m_holes = false;
 }
 
 // ---- frame stages ----
@@ -257,21 +327,13 @@ void CoreState::RunFirstFrames() {
 }
 
 void CoreState::RunFrames() {
-    const size_t count = m_live.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_live[i];
-        if (c && c->m_firstFrameDone && c->IsActiveAndEnabled()) Invoke(*c, &Component::OnFrame, "OnFrame");
-    }
+    m_frameCallers.Run(&Component::OnFrame, &Component::m_keepsBaseFrame, "OnFrame", clock.frame.load());
 }
 
 void CoreState::RunRoutines() { routines.Run(clock.frame.load(), clock.elapsed, clock.unscaledElapsed); }
 
 void CoreState::RunLateFrames() {
-    const size_t count = m_live.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_live[i];
-        if (c && c->m_firstFrameDone && c->IsActiveAndEnabled()) Invoke(*c, &Component::OnLateFrame, "OnLateFrame");
-    }
+    m_lateFrameCallers.Run(&Component::OnLateFrame, &Component::m_keepsBaseLateFrame, "OnLateFrame", clock.frame.load());
 }
 
 void CoreState::RunDestroys() {
@@ -288,7 +350,8 @@ void CoreState::RunDestroys() {
         m_pendingUnloads.clear();
         for (const PendingUnload& u : unloads) UnloadNow(*u.scene, u.op);
     }
-    CompactLive();
+    m_frameCallers.Compact();
+    m_lateFrameCallers.Compact();
 }
 
 void CoreState::RunHook(FrameStage stage) { hooks[static_cast<size_t>(stage)].Raise(); }
@@ -306,7 +369,8 @@ void CoreState::Shutdown() {
     activeScene = nullptr;
     scenes.clear();
     routines.Clear();
-    m_live.clear();
+    m_frameCallers.Clear();
+    m_lateFrameCallers.Clear();
     m_firstFrameQueue.clear();
 }
 

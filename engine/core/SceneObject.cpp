@@ -63,6 +63,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     (parent ? parent->m_children : scene->m_roots).push_back(std::move(self));
     Transform::Touch();
     if (m_transform.m_watcher) m_transform.m_watcher->TransformReparented(m_transform.m_watchToken, oldParent);
+    if (m_transform.m_renderWatcher)
+        m_transform.m_renderWatcher->TransformReparented(m_transform.m_renderWatchToken, oldParent);
     if (scene != m_scene) {
         std::vector<SceneObject*> tree;
         CoreState::CollectTree(*this, tree);

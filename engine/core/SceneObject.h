@@ -89,6 +89,14 @@ public:
     }
     TransformWatcher* Watcher() const { return m_watcher; }
     uint32_t WatchToken() const { return m_watchToken; }
+    // A second slot of the same kind, for the renderer's caches, so that they never take the
+    // physics world's place.
+    void SetRenderWatcher(TransformWatcher* watcher, uint32_t token) {
+        m_renderWatcher = watcher;
+        m_renderWatchToken = token;
+    }
+    TransformWatcher* RenderWatcher() const { return m_renderWatcher; }
+    uint32_t RenderWatchToken() const { return m_renderWatchToken; }
 
 private:
     friend class SceneObject;
@@ -97,6 +105,8 @@ private:
     SceneObject* m_object = nullptr;
     TransformWatcher* m_watcher = nullptr;
     uint32_t m_watchToken = 0;
+    TransformWatcher* m_renderWatcher = nullptr;
+    uint32_t m_renderWatchToken = 0;
     Vector3 m_localPosition{};
     float m_localRotation = 0.0f;
     Vector3 m_localScale{1.0f, 1.0f, 1.0f};

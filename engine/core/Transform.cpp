@@ -28,11 +28,13 @@ void Transform::Touch() { g_changeStamp.fetch_add(1, std::memory_order_relaxed);
 
 Transform::~Transform() {
     if (m_watcher) m_watcher->TransformDestroyed(m_watchToken);
+    if (m_renderWatcher) m_renderWatcher->TransformDestroyed(m_renderWatchToken);
 }
 
 void Transform::Moved() {
     Touch();
     if (m_watcher) m_watcher->TransformMoved(m_watchToken);
+    if (m_renderWatcher) m_renderWatcher->TransformMoved(m_renderWatchToken);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SleepingEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,7 @@
 namespace engine {
 
 namespace {
-// How far outside the view a sleeping system wakes, so that the camera's own moves in the rest of
-// the frame rarely meet one still asleep (drawing it would wake it anyway).
-constexpr float k_sightMargin = 2.0f;
+constexpr float k_sightMargin = SleepingEffects::k_sightMargin;
 
 uint64_t NextSeed() {
     static uint64_t seed = 0x9E3779B97F4A7C15ull;
@@ -51,6 +50,10 @@ void ParticleBurst::LoadFields(const FieldReader& fields) {
 }
 
 ParticleSystem::ParticleSystem() : m_rng(NextSeed()) {}
+
+ParticleSystem::~ParticleSystem() {
+    if (m_asleep) SleepingEffects::Get().Remove(*this);
+}
 
 void ParticleSystem::LoadFields(const FieldReader& fields) {
     fields.Read("looping", Looping);
@@ -198,50 +201,49 @@ void ParticleSystem::Reach(Vector2& min, Vector2& max) const {
 bool ParticleSystem::OutOfSight() const {
     const std::optional<Bounds>& view = Renderer::MainViewThisFrame();
     if (!view) return false;
+    // The reach holds the emitter: an emitter near the view is in sight without looking further.
+    const Vector2 at = CurrentPose().position;
+    if (at.x + k_sightMargin >= view->min.x && at.x - k_sightMargin <= view->max.x && at.y + k_sightMargin >= view->min.y &&
+        at.y - k_sightMargin <= view->max.y)
+        return false;
     Vector2 min, max;
-    if (m_sleepSteps > 0) {
-        min = m_sleepMin;
-        max = m_sleepMax;
-    } else {
-        Reach(min, max);
-    }
+    Reach(min, max);
     return max.x + k_sightMargin < view->min.x || min.x - k_sightMargin > view->max.x ||
            max.y + k_sightMargin < view->min.y || min.y - k_sightMargin > view->max.y;
 }
 
-bool ParticleSystem::KeepPlacement() {
-    m_sleepDepth = 0;
-    for (const SceneObject* o = &GetObject(); o; o = o->Parent()) {
-        if (m_sleepDepth == k_placementDepth) return false;
-        const Transform& t = o->GetTransform();
-        m_sleepPlacement[static_cast<size_t>(m_sleepDepth++)] = {o, t.LocalPosition(), t.LocalScale(), t.LocalRotation()};
-    }
+bool ParticleSystem::ShallowEnough() const {
+    int depth = 0;
+    for (const SceneObject* o = &GetObject(); o; o = o->Parent())
+        if (++depth > k_placementDepth) return false;
     return true;
 }
 
-bool ParticleSystem::PlacementKept() const {
-    auto same = [](Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
-    const SceneObject* o = &GetObject();
-    for (int i = 0; i < m_sleepDepth; ++i) {
-        const Placement& kept = m_sleepPlacement[static_cast<size_t>(i)];
-        if (o != kept.object) return false;
-        const Transform& t = o->GetTransform();
-        if (!same(t.LocalPosition(), kept.position) || t.LocalRotation() != kept.rotation || !same(t.LocalScale(), kept.scale))
-            return false;
-        o = o->Parent();
-    }
-    return o == nullptr;
+bool ParticleSystem::FallAsleep(float dt) {
+    m_sleepPose = CurrentPose();
+    Reach(m_sleepMin, m_sleepMax);
+    if (!SleepingEffects::Get().Add(*this, UseUnscaledTime, dt, m_sleepBase)) return false;
+    m_asleep = true;
+    m_sleepUnscaled = UseUnscaledTime;
+    m_sleepStep = dt;
+    SetWantsFrames(false);
+    return true;
 }
 
 void ParticleSystem::Wake() {
-    if (m_sleepSteps == 0) return;
-    int steps = m_sleepSteps;
+    if (!m_asleep) return;
+    SleepingEffects& sleepers = SleepingEffects::Get();
+    // When its own frame call is still to come this frame, that call takes this frame's step.
+    int64_t steps = sleepers.Count(m_sleepUnscaled) - m_sleepBase;
+    if (sleepers.CountedThisFrame(m_sleepUnscaled) && FrameCallDue()) --steps;
+    sleepers.Remove(*this);
+    m_asleep = false;
+    SetWantsFrames(true);
     const float dt = m_sleepStep;
     const Pose pose = m_sleepPose;
-    m_sleepSteps = 0;
     // Whatever lives now, and whatever is emitted before the last `replay` steps, is dead by the
     // end: that time only moves the cycle and the emission on.
-    const int replay = static_cast<int>(std::ceil(std::max(StartLifetime.max, 0.0f) / dt)) + 1;
+    const int64_t replay = static_cast<int64_t>(std::ceil(std::max(StartLifetime.max, 0.0f) / dt)) + 1;
     if (steps > replay) {
         const double skipped = static_cast<double>(steps - replay) * dt;
         m_particles.clear();
@@ -249,26 +251,13 @@ void ParticleSystem::Wake() {
         m_emitDebt = static_cast<float>(std::fmod(m_emitDebt + EmissionRate * skipped, 1.0));
         steps = replay;
     }
-    for (int i = 0; i < steps; ++i) Advance(dt, pose);
+    for (int64_t i = 0; i < steps; ++i) Advance(dt, pose);
 }
 
 void ParticleSystem::OnFrame() {
     const float dt = UseUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    if (dt <= 0.0f) return;
-    if (m_sleepSteps > 0) {
-        // Asleep it can only keep counting frames of the same step in the same place.
-        if (dt == m_sleepStep && OutOfSight() && PlacementKept()) {
-            ++m_sleepSteps;
-            return;
-        }
-        Wake();
-    } else if (MaySleep() && OutOfSight() && KeepPlacement()) {
-        m_sleepSteps = 1;
-        m_sleepStep = dt;
-        m_sleepPose = CurrentPose();
-        Reach(m_sleepMin, m_sleepMax);
-        return;
-    }
+    if (dt <= 0.0f || m_asleep) return;  // asleep, its frames are counted for it
+    if (MaySleep() && OutOfSight() && ShallowEnough() && FallAsleep(dt)) return;
     Advance(dt, CurrentPose());
 }
 
@@ -277,7 +266,11 @@ void ParticleSystem::OnRendererEnabled() {
 }
 
 void ParticleSystem::OnRendererDisabled() {
-    m_sleepSteps = 0;
+    if (m_asleep) {
+        SleepingEffects::Get().Remove(*this);
+        m_asleep = false;
+        SetWantsFrames(true);
+    }
     m_particles.clear();
     m_emitting = false;
     m_playing = false;
@@ -285,7 +278,7 @@ void ParticleSystem::OnRendererDisabled() {
 
 Bounds ParticleSystem::WorldBounds() const {
     const Vector3 pos = GetTransform().Position();
-    if (m_sleepSteps > 0) {
+    if (m_asleep) {
         Bounds b = Bounds::FromPoint({m_sleepMin.x, m_sleepMin.y, pos.z});
         b.Encapsulate({m_sleepMax.x, m_sleepMax.y, pos.z});
         return b;

@@ -12,8 +12,9 @@
 // never change the game's random sequence.
 //
 // Out of sight: a looping, emitting world-space system whose particles cannot reach the main
-// camera's view sleeps: it only counts its frames, and catches up when anything looks at it (it
-// comes near the view, is drawn, counted, moved, played or stopped). Catching up simulates the
+// camera's view sleeps: it leaves the frame calls, the renderer counts its frames, and it catches
+// up when anything looks at it (it comes near the view, is drawn, counted, moved, played or
+// stopped, or its clock's frame step changes). Catching up simulates the
 // frames it slept, skipping those whose particles are all dead by now, so what appears is what
 // a system that never slept would show (with other random draws). While asleep its world bounds
 // are the box its particles can reach.
@@ -51,6 +52,7 @@ enum class ParticleSpace { World, Local };
 class ParticleSystem : public RendererComponent {
 public:
     ParticleSystem();
+    ~ParticleSystem() override;
 
     // Fields, named as the settings below in lower camel case ("looping", "startLifetime" ...);
     // ranges are a number or [min, max]; bursts are [{ "time": t, "count": n }].
@@ -83,7 +85,7 @@ public:
     void Clear();
     bool IsPlaying() const { return m_playing; }    // a sleeping system plays and emits
     bool IsEmitting() const { return m_emitting; }
-    bool IsAsleep() const { return m_sleepSteps > 0; }
+    bool IsAsleep() const { return m_asleep; }
     int ParticleCount() const;
     // Emits `count` particles now, playing or not.
     void Emit(int count);
@@ -97,6 +99,8 @@ protected:
     void OnRendererDisabled() override;
 
 private:
+    friend class SleepingEffects;
+
     struct Particle {
         Vector2 position;
         Vector2 velocity;
@@ -114,20 +118,16 @@ private:
     void EmitFrom(int count, const Pose& pose);
     void Advance(float deltaTime, const Pose& pose);
     bool MaySleep() const;
-    // The local placements of the object and its parents when it fell asleep: comparing them is
-    // far cheaper than recomputing the world pose every frame.
-    struct Placement {
-        const SceneObject* object = nullptr;
-        Vector3 position, scale;
-        float rotation = 0.0f;
-    };
-    static constexpr int k_placementDepth = 4;  // deeper objects do not sleep
-    bool KeepPlacement();
-    bool PlacementKept() const;
+    // The object and its parents, whose transforms tell the sleepers' registry of their moves;
+    // deeper objects do not sleep.
+    static constexpr int k_placementDepth = 4;
+    bool ShallowEnough() const;
     // The box (2D) that the living and future particles can reach before they die.
     void Reach(Vector2& min, Vector2& max) const;
     bool OutOfSight() const;
-    // Simulates the frames slept; a no-op when awake.
+    // Falls asleep in its frame call with this step; false when it cannot now.
+    bool FallAsleep(float deltaTime);
+    // Simulates the frames slept and rejoins the frame calls; a no-op when awake.
     void Wake();
     void Wake() const { const_cast<ParticleSystem*>(this)->Wake(); }
 
@@ -143,13 +143,17 @@ private:
     float m_cycleTime = 0.0f;
     float m_emitDebt = 0.0f;
     uint64_t m_rng;
-    // Asleep: the frames slept, their common step, and the pose and reach they slept with.
-    int m_sleepSteps = 0;
+    // Asleep: the frame count its debt runs from, the clock and step it counts, and the pose and
+    // reach it slept with.
+    bool m_asleep = false;
+    bool m_sleepUnscaled = false;
+    int64_t m_sleepBase = 0;
+    size_t m_sleepSlot = 0;
+    std::array<uint32_t, k_placementDepth> m_sleepWatch{};  // the render-watch tokens of its placements
+    int m_sleepWatchCount = 0;
     float m_sleepStep = 0.0f;
     Pose m_sleepPose;
     Vector2 m_sleepMin, m_sleepMax;
-    std::array<Placement, k_placementDepth> m_sleepPlacement{};
-    int m_sleepDepth = 0;
 };
 
 }  // namespace engine

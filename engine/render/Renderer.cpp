@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/internal/RenderBackend.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/render/SleepingEffects.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +43,7 @@ struct RendererModule::State {
     int64_t viewFrame = -1;  // the frame count of `view`
     std::optional<Bounds> view;
     std::vector<SortItem> items;  // the visible renderers of the frame being built, kept for its capacity
+    SleepingEffects sleepers;     // outlives the modes: sleepers go with their scenes
 };
 
 namespace {
@@ -106,6 +108,8 @@ void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size) {
 }
 
 }  // namespace
+
+SleepingEffects& SleepingEffects::Get() { return S().sleepers; }
 
 bool NullBackend::SaveScreenshot(const std::string& path) {
     Log::Error("cannot save screenshot '{}': the headless renderer draws nothing (use the offscreen mode)", path);

@@ -1,6 +1,6 @@
 #pragma once
 // Private to engine/core: the state of the running Engine that the static facades and the scene
-// objects reach (scenes, clock, creation-ordered component list, first-frame queue, destroy queue,
+// objects reach (scenes, clock, creation-ordered frame callers, first-frame queue, destroy queue,
 // routines, worker tasks), and the lifecycle steps that several classes share. Only the main
 // thread touches it, except the task pool, which locks.
 
@@ -64,6 +64,10 @@ public:
     // longer active.
     void ReconcileTree(SceneObject& root);
     void Create(Component& c);            // joins the lists, OnCreated, OnEnabled
+    // A live component asks to join (or leave) the frame and late-frame calls.
+    void FramesWanted(Component& c, bool wants);
+    // Whether this frame's OnFrame call is still to come for a component that wants it.
+    bool FrameCallDue(const Component& c) const;
     void RequestDestroy(Object& target, bool isObject);
     static void CollectTree(SceneObject& root, std::vector<SceneObject*>& out);  // pre-order
 
@@ -110,11 +114,42 @@ private:
     void UnloadNow(Scene& scene, const std::shared_ptr<AsyncOperation>& op);
     std::unique_ptr<Scene> TakeScene(Scene& scene);
     void Forget(Component& c);
-    void CompactLive();
+
+    // The components called every frame (or late frame), in creation order. Leaving only empties
+    // a slot, so that a loop over the list is never disturbed; the holes go at the end of frame.
+    class FrameCallers {
+    public:
+        void Append(Component& c);
+        // Back at its creation-order place; while the list is being run, a place ahead of the
+        // one being called is reached in this run.
+        void Join(Component& c);
+        void Leave(const Component& c);
+        // Calls `callback` on each active and enabled component past its first frame; one whose
+        // class keeps the base body (`keepsBase` set by the call) leaves.
+        void Run(void (Component::*callback)(), bool Component::*keepsBase, const char* name, int64_t frame);
+        // Whether the run of `frame` is still to reach `c`'s place.
+        bool Due(const Component& c, int64_t frame) const;
+        void Compact();
+        void Clear();
+        size_t Size() const { return m_entries.size(); }
+
+    private:
+        struct Entry {
+            uint64_t sequence;
+            Component* component;  // null: left
+        };
+        std::vector<Entry>::iterator Find(uint64_t sequence);
+        std::vector<Entry> m_entries;  // by sequence
+        size_t m_cursor = 0;
+        int64_t m_ranFrame = -1;  // the frame of the last run
+        bool m_running = false;
+        bool m_holes = false;
+    };
     static void Complete(AsyncOperation& op);
 
-    std::vector<Component*> m_live;  // creation order; null where destroyed until compacted
-    bool m_liveHoles = false;
+    FrameCallers m_frameCallers;
+    FrameCallers m_lateFrameCallers;
+    uint64_t m_nextSequence = 1;
     std::vector<Tracked> m_firstFrameQueue;
     std::vector<Tracked> m_destroyQueue;
     std::optional<PendingLoad> m_pendingSingle;
