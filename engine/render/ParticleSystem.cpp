@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SleepingEffects.h"
+#include "engine/render/internal/SleepingEffects.h"
 
 #include <algorithm>
 #include <cmath>

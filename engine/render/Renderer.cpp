@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/internal/RenderBackend.h"
 #include "engine/render/RendererComponent.h"
-#include "engine/render/SleepingEffects.h"
+#include "engine/render/internal/SleepingEffects.h"
 
 #include <fmt/format.h>
 
@@ -109,7 +109,7 @@ void BuildWorld(FrameList& frame, const Camera& camera, Vector2Int size) {
 
 }  // namespace
 
-SleepingEffects& SleepingEffects::Get() { return S().sleepers; }
+SleepingEffects& SleepingEffects::Get() { return S("SleepingEffects").sleepers; }
 
 bool NullBackend::SaveScreenshot(const std::string& path) {
     Log::Error("cannot save screenshot '{}': the headless renderer draws nothing (use the offscreen mode)", path);

@@ -1,4 +1,4 @@
-#include "engine/render/SleepingEffects.h"
+#include "engine/render/internal/SleepingEffects.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"

@@ -154,7 +154,6 @@ TEST_F(ParticleSleepTest, NothingSleepsWithoutACameraOrWhenItCouldStopOnItsOwn) 
 }
 
 TEST_F(ParticleSleepTest, ASleeperWakesWhenTheCameraComesOverIt) {
-    engine::Renderer::InitNull();
     MakeCamera();
     auto& seen = Growing({0.0f, 0.0f});
     auto& far = Growing({100.0f, 30.0f});
@@ -192,7 +191,6 @@ TEST_F(ParticleSleepTest, ASleeperWakesWhenTheCameraComesOverIt) {
 }
 
 TEST_F(ParticleSleepTest, ASleeperWhoseParentMovesWakesAndEmitsFromItsNewPlace) {
-    engine::Renderer::InitNull();
     MakeCamera();
     engine::SceneObject& holder = scene.CreateObject("Holder");
     holder.GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
@@ -210,7 +208,6 @@ TEST_F(ParticleSleepTest, ASleeperWhoseParentMovesWakesAndEmitsFromItsNewPlace) 
 }
 
 TEST_F(ParticleSleepTest, ASleeperCountedBeforeItsFrameCallTakesEachFrameOnce) {
-    engine::Renderer::InitNull();
     MakeCamera();
     auto& counter = scene.CreateObject("Counter").AddComponent<Counter>();
     auto& seen = Growing({0.0f, 0.0f});
@@ -225,7 +222,6 @@ TEST_F(ParticleSleepTest, ASleeperCountedBeforeItsFrameCallTakesEachFrameOnce) {
 }
 
 TEST_F(ParticleSleepTest, ADestroyedSleeperLeavesNothingBehind) {
-    engine::Renderer::InitNull();
     MakeCamera();
     auto& doomed = Growing({100.0f, 0.0f});
     engine::SceneObject& holder = scene.CreateObject("Holder");
