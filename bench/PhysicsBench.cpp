@@ -203,6 +203,26 @@ void BoxCastOrvane(benchmark::State& state, bool longCasts) {
     state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
+// Box2D's side of a box cast: every fixture in the query's box whose category is listed is swept
+// against, keeping the nearest hit.
+struct Box2DCast : b2QueryCallback {
+    b2ShapeCastInput input;
+    uint16 categories = 0xFFFF;
+    float best = 1.0f;
+    bool hit = false;
+    bool ReportFixture(b2Fixture* f) override {
+        if ((f->GetFilterData().categoryBits & categories) == 0) return true;
+        input.proxyA.Set(f->GetShape(), 0);
+        input.transformA = f->GetBody()->GetTransform();
+        b2ShapeCastOutput out;
+        if (b2ShapeCast(&out, &input) && out.lambda < best) {
+            best = out.lambda;
+            hit = true;
+        }
+        return true;
+    }
+};
+
 void BoxCastBox2D(benchmark::State& state, bool longCasts) {
     b2World world(b2Vec2(0.0f, 0.0f));
     b2BodyDef def;
@@ -215,21 +235,7 @@ void BoxCastBox2D(benchmark::State& state, bool longCasts) {
             cell.SetAsBox(0.5f, 0.5f, b2Vec2(x + 0.5f, y + 0.5f), 0.0f);
             walls->CreateFixture(&cell, 0.0f);
         }
-    struct Query : b2QueryCallback {
-        b2ShapeCastInput input;
-        float best = 1.0f;
-        bool hit = false;
-        bool ReportFixture(b2Fixture* f) override {
-            input.proxyA.Set(f->GetShape(), 0);
-            input.transformA = f->GetBody()->GetTransform();
-            b2ShapeCastOutput out;
-            if (b2ShapeCast(&out, &input) && out.lambda < best) {
-                best = out.lambda;
-                hit = true;
-            }
-            return true;
-        }
-    } query;
+    Box2DCast query;
     b2PolygonShape mover;
     mover.SetAsBox(k_castBox * 0.5f, k_castBox * 0.5f);
     const auto casts = Casts(longCasts);
@@ -381,22 +387,8 @@ void MoversBox2D(benchmark::State& state) {
         }
     } overlap;
     overlap.circle.m_radius = k_moverReach;
-    struct Cast : b2QueryCallback {
-        b2ShapeCastInput input;
-        float best = 1.0f;
-        bool hit = false;
-        bool ReportFixture(b2Fixture* f) override {
-            if ((f->GetFilterData().categoryBits & k_wallCategory) == 0) return true;
-            input.proxyA.Set(f->GetShape(), 0);
-            input.transformA = f->GetBody()->GetTransform();
-            b2ShapeCastOutput out;
-            if (b2ShapeCast(&out, &input) && out.lambda < best) {
-                best = out.lambda;
-                hit = true;
-            }
-            return true;
-        }
-    } cast;
+    Box2DCast cast;
+    cast.categories = k_wallCategory;
     b2PolygonShape box;
     box.SetAsBox(k_castBox * 0.5f, k_castBox * 0.5f);
     size_t overlaps = 0, hits = 0;
