@@ -40,14 +40,46 @@ inline Rounded Round(uint32_t bits, int binade) {
 
 }  // namespace
 
-SequentialWeights::SequentialWeights(std::vector<float> weights) : m_weights(std::move(weights)) {
-    double total = 0.0;
-    for (size_t slot = 0; slot < m_weights.size(); ++slot) {
-        const float w = m_weights[slot];
+SequentialWeights::SequentialWeights(std::vector<float> weights) {
+    for (size_t slot = 0; slot < weights.size(); ++slot) {
+        const float w = weights[slot];
         if (!std::isfinite(w) || w < 0.0f)
             throw std::invalid_argument(fmt::format("SequentialWeights: the weight {} of slot {} is not a finite number >= 0", w, slot));
-        total += w;
     }
+    m_values = weights;
+    std::sort(m_values.begin(), m_values.end());
+    m_values.erase(std::unique(m_values.begin(), m_values.end()), m_values.end());
+    m_valueOfSlot.resize(weights.size());
+    for (size_t slot = 0; slot < weights.size(); ++slot)
+        m_valueOfSlot[slot] =
+            static_cast<int32_t>(std::lower_bound(m_values.begin(), m_values.end(), weights[slot]) - m_values.begin());
+    m_weights = std::move(weights);
+    Build();
+}
+
+SequentialWeights::SequentialWeights(std::vector<float> values, std::vector<int32_t> valueOfSlot)
+    : m_values(std::move(values)), m_valueOfSlot(std::move(valueOfSlot)) {
+    for (size_t v = 0; v < m_values.size(); ++v) {
+        const float w = m_values[v];
+        if (!std::isfinite(w) || w < 0.0f)
+            throw std::invalid_argument(fmt::format("SequentialWeights: the value {} of entry {} is not a finite number >= 0", w, v));
+    }
+    m_weights.resize(m_valueOfSlot.size());
+    for (size_t slot = 0; slot < m_valueOfSlot.size(); ++slot) {
+        const int32_t v = m_valueOfSlot[slot];
+        if (v < 0 || static_cast<size_t>(v) >= m_values.size())
+            throw std::invalid_argument(
+                fmt::format("SequentialWeights: slot {} names value {} of a table of {}", slot, v, m_values.size()));
+        m_weights[slot] = m_values[static_cast<size_t>(v)];
+    }
+    Build();
+}
+
+void SequentialWeights::Build() {
+    // A cleared slot names the trailing 0.
+    m_values.push_back(0.0f);
+    double total = 0.0;
+    for (const float w : m_weights) total += w;
     const int blocks = (Size() + (1 << k_blockBits) - 1) >> k_blockBits;
     while (m_leafBase < blocks) m_leafBase *= 2;
 
@@ -59,6 +91,18 @@ SequentialWeights::SequentialWeights(std::vector<float> weights) : m_weights(std
     // 62 bits, and the known-binade sets in 64.
     m_plain = total >= std::ldexp(1.0, 62 - 23 + k_lowestBinade) || m_binades > 64;
     if (m_plain) return;
+
+    const size_t values = m_values.size();
+    m_valueUnits.resize(values * static_cast<size_t>(m_binades));
+    m_valueTies.assign(values, 0);
+    for (size_t v = 0; v < values; ++v) {
+        const uint32_t bits = std::bit_cast<uint32_t>(m_values[v]);
+        for (int b = 0; b < m_binades; ++b) {
+            const Rounded r = Round(bits, b);
+            m_valueUnits[static_cast<size_t>(b) * values + v] = r.whole;
+            if (r.tie) m_valueTies[v] |= uint64_t{1} << b;
+        }
+    }
 
     const size_t nodes = static_cast<size_t>(2 * m_leafBase);
     m_nodes.assign(nodes, Node{});
@@ -86,16 +130,16 @@ void SequentialWeights::Clear(int slot) {
         throw std::out_of_range(fmt::format("SequentialWeights::Clear: slot {} outside 0..{}", slot, Size() - 1));
     float& w = m_weights[static_cast<size_t>(slot)];
     if (w == 0.0f) return;
-    const uint32_t bits = std::bit_cast<uint32_t>(w);
     const double old = w;
     w = 0.0f;
     if (m_plain) return;
+    m_cleanBlocks = std::min(m_cleanBlocks, slot >> k_blockBits);
+    const int32_t value = m_valueOfSlot[static_cast<size_t>(slot)];
+    m_valueOfSlot[static_cast<size_t>(slot)] = static_cast<int32_t>(m_values.size() - 1);
     // Where no weight under a node is a tie at a binade, its counts there are plain sums of the
     // rounded weights and the cleared weight's rounding is taken off; the other counts are
     // recomputed on next use. Far enough up, recomputing from the children is cheaper than
     // keeping every binade up to date, so those nodes forget theirs.
-    int64_t steps[64];
-    uint64_t stepKnown = 0;
     int level = 0;
     for (size_t node = static_cast<size_t>(m_leafBase + (slot >> k_blockBits)); node >= 1; node /= 2, ++level) {
         Node& n = m_nodes[node];
@@ -104,14 +148,10 @@ void SequentialWeights::Clear(int slot) {
         n.known &= level <= k_updatedLevels ? ~n.tied : 0;
         for (uint64_t rest = n.known; rest != 0; rest &= rest - 1) {
             const int binade = std::countr_zero(rest);
-            const uint64_t bit = uint64_t{1} << binade;
-            if (!(stepKnown & bit)) {
-                steps[binade] = Round(bits, binade).whole;
-                stepKnown |= bit;
-            }
+            const int64_t step = ValueUnits(value, binade);
             int64_t* units = UnitsAt(node, binade);
-            units[0] -= steps[binade];
-            units[1] -= steps[binade];
+            units[0] -= step;
+            units[1] -= step;
         }
     }
 }
@@ -122,7 +162,14 @@ float SequentialWeights::Sum() {
         for (const float w : m_weights) value += w;
         return value;
     }
-    AddNode(1, value);
+    // Resume after the last stretch that ends before the first block cleared since the last sum.
+    const auto kept = std::upper_bound(m_passed.begin(), m_passed.end(), m_cleanBlocks,
+                                       [](int clean, const Passed& p) { return clean < p.endBlock; });
+    m_passed.erase(kept, m_passed.end());
+    const int from = m_passed.empty() ? 0 : m_passed.back().endBlock;
+    if (!m_passed.empty()) value = m_passed.back().value;
+    AddFrom(1, 0, m_leafBase, from, value);
+    m_cleanBlocks = m_leafBase;
     return value;
 }
 
@@ -164,27 +211,51 @@ bool SequentialWeights::Jump(int node, float& value, bool subtract) {
     return true;
 }
 
-void SequentialWeights::AddNode(int node, float& value) {
-    if (m_nodes[static_cast<size_t>(node)].nonzero == 0 || Jump(node, value, false)) return;
-    if (node >= m_leafBase) {
-        const int block = node - m_leafBase;
-        for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) value += m_weights[static_cast<size_t>(slot)];
+void SequentialWeights::AddFrom(int node, int lo, int hi, int from, float& value) {
+    if (hi <= from) return;
+    if (lo >= from) {
+        AddNode(node, lo, hi, value);
         return;
     }
-    AddNode(2 * node, value);
-    AddNode(2 * node + 1, value);
+    const int mid = (lo + hi) / 2;
+    AddFrom(2 * node, lo, mid, from, value);
+    AddFrom(2 * node + 1, mid, hi, from, value);
+}
+
+void SequentialWeights::AddNode(int node, int lo, int hi, float& value) {
+    if (m_nodes[static_cast<size_t>(node)].nonzero == 0 || Jump(node, value, false)) {
+        m_passed.push_back({hi, value});
+        return;
+    }
+    if (node >= m_leafBase) {
+        // A local copy keeps the running value in a register instead of storing it at each step.
+        const int block = node - m_leafBase;
+        float v = value;
+        for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) v += m_weights[static_cast<size_t>(slot)];
+        value = v;
+        m_passed.push_back({hi, value});
+        return;
+    }
+    const int mid = (lo + hi) / 2;
+    AddNode(2 * node, lo, mid, value);
+    AddNode(2 * node + 1, mid, hi, value);
 }
 
 int SequentialWeights::SubtractNode(int node, float& value) {
     if (m_nodes[static_cast<size_t>(node)].nonzero == 0 || Jump(node, value, true)) return -1;
     if (node >= m_leafBase) {
         const int block = node - m_leafBase;
+        float v = value;
         for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) {
             const float w = m_weights[static_cast<size_t>(slot)];
             if (w == 0.0f) continue;
-            value -= w;
-            if (value <= 0.0f) return slot;
+            v -= w;
+            if (v <= 0.0f) {
+                value = v;
+                return slot;
+            }
         }
+        value = v;
         return -1;
     }
     const int left = SubtractNode(2 * node, value);
@@ -214,16 +285,17 @@ const int64_t* SequentialWeights::Units(int node, int binade) {
 void SequentialWeights::BlockUnits(int block, int binade, int64_t* out) {
     const int begin = BlockBegin(block);
     const int end = BlockEnd(block);
+    const int64_t* units = &m_valueUnits[static_cast<size_t>(binade) * m_values.size()];
     int64_t moved = 0;
-    bool tied = false;
+    uint64_t ties = 0;
     for (int slot = begin; slot < end; ++slot) {
-        const Rounded r = Round(std::bit_cast<uint32_t>(m_weights[static_cast<size_t>(slot)]), binade);
-        moved += r.whole;
-        tied |= r.tie;
+        const int32_t v = m_valueOfSlot[static_cast<size_t>(slot)];
+        moved += units[v];
+        ties |= m_valueTies[static_cast<size_t>(v)];
     }
     const uint64_t bit = uint64_t{1} << binade;
     Node& node = m_nodes[static_cast<size_t>(m_leafBase + block)];
-    if (!tied) {
+    if (!(ties & bit)) {
         out[0] = out[1] = moved;
         node.tied &= ~bit;
         return;
@@ -232,8 +304,10 @@ void SequentialWeights::BlockUnits(int block, int binade, int64_t* out) {
     node.tied |= bit;
     int64_t parity[2] = {0, 0};
     for (int slot = begin; slot < end; ++slot) {
-        const Rounded r = Round(std::bit_cast<uint32_t>(m_weights[static_cast<size_t>(slot)]), binade);
-        for (int64_t p = 0; p < 2; ++p) parity[p] += r.tie ? r.whole + ((p + parity[p] + r.whole) & 1) : r.whole;
+        const int32_t v = m_valueOfSlot[static_cast<size_t>(slot)];
+        const int64_t whole = units[v];
+        const bool tie = ValueTies(v, binade);
+        for (int64_t p = 0; p < 2; ++p) parity[p] += tie ? whole + ((p + parity[p] + whole) & 1) : whole;
     }
     out[0] = parity[0];
     out[1] = parity[1];
