@@ -46,6 +46,8 @@ SequentialWeights::SequentialWeights(std::vector<float> weights) {
         if (!std::isfinite(w) || w < 0.0f)
             throw std::invalid_argument(fmt::format("SequentialWeights: the weight {} of slot {} is not a finite number >= 0", w, slot));
     }
+    // -0 weighs as 0; its sign bit would read as an exponent when rounded.
+    for (float& w : weights) w = w == 0.0f ? 0.0f : w;
     m_values = weights;
     std::sort(m_values.begin(), m_values.end());
     m_values.erase(std::unique(m_values.begin(), m_values.end()), m_values.end());
@@ -63,6 +65,7 @@ SequentialWeights::SequentialWeights(std::vector<float> values, std::vector<int3
         const float w = m_values[v];
         if (!std::isfinite(w) || w < 0.0f)
             throw std::invalid_argument(fmt::format("SequentialWeights: the value {} of entry {} is not a finite number >= 0", w, v));
+        if (w == 0.0f) m_values[v] = 0.0f;
     }
     m_weights.resize(m_valueOfSlot.size());
     for (size_t slot = 0; slot < m_valueOfSlot.size(); ++slot) {
@@ -78,10 +81,23 @@ SequentialWeights::SequentialWeights(std::vector<float> values, std::vector<int3
 void SequentialWeights::Build() {
     // A cleared slot names the trailing 0.
     m_values.push_back(0.0f);
-    double total = 0.0;
-    for (const float w : m_weights) total += w;
     const int blocks = (Size() + (1 << k_blockBits) - 1) >> k_blockBits;
     while (m_leafBase < blocks) m_leafBase *= 2;
+    std::vector<Node> leaves(static_cast<size_t>(m_leafBase));
+    double total = 0.0;
+    for (int block = 0; block < blocks; ++block) {
+        // Summed in locals: adding into the node in memory would chain every slot on a store.
+        int32_t nonzero = 0;
+        double sum = 0.0;
+        for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) {
+            const float w = m_weights[static_cast<size_t>(slot)];
+            nonzero += w != 0.0f ? 1 : 0;
+            sum += w;
+        }
+        leaves[static_cast<size_t>(block)].nonzero = nonzero;
+        leaves[static_cast<size_t>(block)].total = sum;
+        total += sum;
+    }
 
     // Running values stay near the total; one binade above it absorbs the rounding of long sums.
     int highest = k_lowestBinade;
@@ -110,13 +126,7 @@ void SequentialWeights::Build() {
     m_units = std::make_unique_for_overwrite<int64_t[]>(nodes * static_cast<size_t>(m_binades) * 2);
     m_scale.resize(static_cast<size_t>(m_binades));
     for (int b = 0; b < m_binades; ++b) m_scale[static_cast<size_t>(b)] = std::ldexp(1.0, 23 - (k_lowestBinade + b));
-    for (int slot = 0; slot < Size(); ++slot) {
-        const float w = m_weights[static_cast<size_t>(slot)];
-        if (w == 0.0f) continue;
-        Node& block = m_nodes[static_cast<size_t>(m_leafBase + (slot >> k_blockBits))];
-        ++block.nonzero;
-        block.total += w;
-    }
+    std::copy(leaves.begin(), leaves.end(), m_nodes.begin() + m_leafBase);
     for (size_t node = static_cast<size_t>(m_leafBase) - 1; node >= 1; --node) {
         m_nodes[node].nonzero = m_nodes[2 * node].nonzero + m_nodes[2 * node + 1].nonzero;
         m_nodes[node].total = m_nodes[2 * node].total + m_nodes[2 * node + 1].total;

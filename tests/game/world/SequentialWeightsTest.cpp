@@ -110,6 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                        if (kind < 8) return std::ldexp(std::uniform_real_distribution<float>(0.5f, 1.0f)(rng), -20);
                        return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
                    }},
+        // -0 weighs nothing, as 0 does, whatever its sign bit reads as.
+        WeightCase{"NegativeZeros", 9000,
+                   [](std::mt19937& rng) {
+                       const float w = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
+                       return w < 0.3f ? -0.0f : w;
+                   }},
+        WeightCase{"TableOfNegativeZeros", 9000,
+                   [](std::mt19937& rng) {
+                       const float w = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
+                       return w < 0.3f ? -0.0f : w;
+                   },
+                   true},
         WeightCase{"OneValueRepeated", 40000, [](std::mt19937&) { return 0.2f; }},
         WeightCase{"AFewSlots", 7, [](std::mt19937& rng) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng); }},
         // A table of few values, as the distance bands give: a few hundred values over many slots,
