@@ -202,21 +202,24 @@ bool SequentialWeights::Jump(int node, float& value, bool subtract) {
     if (binade < 0 || binade >= m_binades) return false;
     const int64_t units = static_cast<int64_t>(bits & k_mantissaMask) | k_binadeStart;
     const size_t n = static_cast<size_t>(node);
-    // Each weight rounds by at most half a unit: when even the rough total is far past the binade's
-    // edge, skip computing the counts.
-    const double rough = m_nodes[n].total * m_scale[static_cast<size_t>(binade)];
-    const double slack = m_nodes[n].nonzero + 2.0;
-    int64_t end;
-    if (subtract) {
-        // Every step must end at 2^e + half a unit or above to round in this binade.
-        if (static_cast<double>(units) - rough + slack < static_cast<double>(k_binadeStart + 1)) return false;
-        end = units - Units(node, binade)[units & 1];
-        if (end < k_binadeStart + 1) return false;
+    const Node& info = m_nodes[n];
+    const int64_t* counts = nullptr;
+    if (info.known & (uint64_t{1} << binade)) {
+        counts = UnitsAt(n, binade);
     } else {
-        if (static_cast<double>(units) + rough - slack >= static_cast<double>(k_binadeEnd)) return false;
-        end = units + Units(node, binade)[units & 1];
-        if (end >= k_binadeEnd) return false;
+        // Each weight rounds by at most half a unit: when even the rough total is far past the
+        // binade's edge, skip computing the counts.
+        const double rough = info.total * m_scale[static_cast<size_t>(binade)];
+        const double slack = info.nonzero + 2.0;
+        const double start = static_cast<double>(units);
+        // Every step must end at 2^e + half a unit or above to round in this binade.
+        if (subtract ? start - rough + slack < static_cast<double>(k_binadeStart + 1)
+                     : start + rough - slack >= static_cast<double>(k_binadeEnd))
+            return false;
+        counts = Units(node, binade);
     }
+    const int64_t end = subtract ? units - counts[units & 1] : units + counts[units & 1];
+    if (subtract ? end < k_binadeStart + 1 : end >= k_binadeEnd) return false;
     value = std::bit_cast<float>((bits & ~k_mantissaMask) | static_cast<uint32_t>(end & k_mantissaMask));
     return true;
 }

@@ -267,12 +267,16 @@ SequentialWeights WallLayer::DistanceWeights(const engine::AnimationCurve& repar
     const int32_t none = static_cast<int32_t>(values.size());
     values.push_back(0.0f);
     std::vector<int32_t> valueOfSlot(static_cast<size_t>(Length()), none);
-    m_dirt.ForEach([&](int slot) {
-        const engine::Vector2Int cell = CellOfSlot(slot);
-        const size_t x = static_cast<size_t>(cell.x);
-        const size_t y = static_cast<size_t>(cell.y);
-        valueOfSlot[static_cast<size_t>(slot)] = dx[x] < dy[y] ? static_cast<int32_t>(wx.size() + y) : static_cast<int32_t>(x);
-    });
+    for (int x = 0; x < Width(); ++x) {
+        const size_t column = static_cast<size_t>(x);
+        for (int y = 0; y < Height(); ++y) {
+            const int slot = x * Height() + y;
+            if (!m_dirt.Contains(slot)) continue;
+            const size_t row = static_cast<size_t>(y);
+            valueOfSlot[static_cast<size_t>(slot)] =
+                dx[column] < dy[row] ? static_cast<int32_t>(wx.size() + row) : static_cast<int32_t>(column);
+        }
+    }
     return SequentialWeights(std::move(values), std::move(valueOfSlot));
 }
 
