@@ -115,7 +115,7 @@ void SequentialWeights::Build() {
         const uint32_t bits = std::bit_cast<uint32_t>(m_values[v]);
         for (int b = 0; b < m_binades; ++b) {
             const Rounded r = Round(bits, b);
-            m_valueUnits[static_cast<size_t>(b) * values + v] = r.whole;
+            m_valueUnits[v * static_cast<size_t>(m_binades) + static_cast<size_t>(b)] = r.whole;
             if (r.tie) m_valueTies[v] |= uint64_t{1} << b;
         }
     }
@@ -298,12 +298,11 @@ const int64_t* SequentialWeights::Units(int node, int binade) {
 void SequentialWeights::BlockUnits(int block, int binade, int64_t* out) {
     const int begin = BlockBegin(block);
     const int end = BlockEnd(block);
-    const int64_t* units = &m_valueUnits[static_cast<size_t>(binade) * m_values.size()];
     int64_t moved = 0;
     uint64_t ties = 0;
     for (int slot = begin; slot < end; ++slot) {
         const int32_t v = m_valueOfSlot[static_cast<size_t>(slot)];
-        moved += units[v];
+        moved += ValueUnits(v, binade);
         ties |= m_valueTies[static_cast<size_t>(v)];
     }
     const uint64_t bit = uint64_t{1} << binade;
@@ -318,7 +317,7 @@ void SequentialWeights::BlockUnits(int block, int binade, int64_t* out) {
     int64_t parity[2] = {0, 0};
     for (int slot = begin; slot < end; ++slot) {
         const int32_t v = m_valueOfSlot[static_cast<size_t>(slot)];
-        const int64_t whole = units[v];
+        const int64_t whole = ValueUnits(v, binade);
         const bool tie = ValueTies(v, binade);
         for (int64_t p = 0; p < 2; ++p) parity[p] += tie ? whole + ((p + parity[p] + whole) & 1) : whole;
     }

@@ -63,7 +63,7 @@ private:
     void Build();
     // A value's rounding at a binade, and whether it is a tie there.
     int64_t ValueUnits(int32_t value, int binade) const {
-        return m_valueUnits[static_cast<size_t>(binade) * m_values.size() + static_cast<size_t>(value)];
+        return m_valueUnits[static_cast<size_t>(value) * static_cast<size_t>(m_binades) + static_cast<size_t>(binade)];
     }
     bool ValueTies(int32_t value, int binade) const { return (m_valueTies[static_cast<size_t>(value)] >> binade) & 1u; }
     int BlockBegin(int block) const { return block << k_blockBits; }
@@ -75,7 +75,7 @@ private:
     std::vector<float> m_weights;
     std::vector<float> m_values;         // the distinct weights, the last one 0
     std::vector<int32_t> m_valueOfSlot;  // per slot, its entry in m_values (the 0 once cleared)
-    std::vector<int64_t> m_valueUnits;   // per binade and value, the value's rounding
+    std::vector<int64_t> m_valueUnits;   // per value and binade, the value's rounding
     std::vector<uint64_t> m_valueTies;   // per value, the binades where it is a tie
     // Heap-ordered tree, root at 1; node m_leafBase + b is block b.
     int m_leafBase = 1;
