@@ -40,16 +40,64 @@ inline Rounded Round(uint32_t bits, int binade) {
 
 }  // namespace
 
-SequentialWeights::SequentialWeights(std::vector<float> weights) : m_weights(std::move(weights)) {
-    double total = 0.0;
-    for (size_t slot = 0; slot < m_weights.size(); ++slot) {
-        const float w = m_weights[slot];
+SequentialWeights::SequentialWeights(std::vector<float> weights) {
+    for (size_t slot = 0; slot < weights.size(); ++slot) {
+        const float w = weights[slot];
         if (!std::isfinite(w) || w < 0.0f)
             throw std::invalid_argument(fmt::format("SequentialWeights: the weight {} of slot {} is not a finite number >= 0", w, slot));
-        total += w;
     }
+    // -0 weighs as 0; its sign bit would read as an exponent when rounded.
+    for (float& w : weights) w = w == 0.0f ? 0.0f : w;
+    m_values = weights;
+    std::sort(m_values.begin(), m_values.end());
+    m_values.erase(std::unique(m_values.begin(), m_values.end()), m_values.end());
+    m_valueOfSlot.resize(weights.size());
+    for (size_t slot = 0; slot < weights.size(); ++slot)
+        m_valueOfSlot[slot] =
+            static_cast<int32_t>(std::lower_bound(m_values.begin(), m_values.end(), weights[slot]) - m_values.begin());
+    m_weights = std::move(weights);
+    Build();
+}
+
+SequentialWeights::SequentialWeights(std::vector<float> values, std::vector<int32_t> valueOfSlot)
+    : m_values(std::move(values)), m_valueOfSlot(std::move(valueOfSlot)) {
+    for (size_t v = 0; v < m_values.size(); ++v) {
+        const float w = m_values[v];
+        if (!std::isfinite(w) || w < 0.0f)
+            throw std::invalid_argument(fmt::format("SequentialWeights: the value {} of entry {} is not a finite number >= 0", w, v));
+        if (w == 0.0f) m_values[v] = 0.0f;
+    }
+    m_weights.resize(m_valueOfSlot.size());
+    for (size_t slot = 0; slot < m_valueOfSlot.size(); ++slot) {
+        const int32_t v = m_valueOfSlot[slot];
+        if (v < 0 || static_cast<size_t>(v) >= m_values.size())
+            throw std::invalid_argument(
+                fmt::format("SequentialWeights: slot {} names value {} of a table of {}", slot, v, m_values.size()));
+        m_weights[slot] = m_values[static_cast<size_t>(v)];
+    }
+    Build();
+}
+
+void SequentialWeights::Build() {
+    // A cleared slot names the trailing 0.
+    m_values.push_back(0.0f);
     const int blocks = (Size() + (1 << k_blockBits) - 1) >> k_blockBits;
     while (m_leafBase < blocks) m_leafBase *= 2;
+    std::vector<Node> leaves(static_cast<size_t>(m_leafBase));
+    double total = 0.0;
+    for (int block = 0; block < blocks; ++block) {
+        // Summed in locals: adding into the node in memory would chain every slot on a store.
+        int32_t nonzero = 0;
+        double sum = 0.0;
+        for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) {
+            const float w = m_weights[static_cast<size_t>(slot)];
+            nonzero += w != 0.0f ? 1 : 0;
+            sum += w;
+        }
+        leaves[static_cast<size_t>(block)].nonzero = nonzero;
+        leaves[static_cast<size_t>(block)].total = sum;
+        total += sum;
+    }
 
     // Running values stay near the total; one binade above it absorbs the rounding of long sums.
     int highest = k_lowestBinade;
@@ -60,19 +108,25 @@ SequentialWeights::SequentialWeights(std::vector<float> weights) : m_weights(std
     m_plain = total >= std::ldexp(1.0, 62 - 23 + k_lowestBinade) || m_binades > 64;
     if (m_plain) return;
 
+    const size_t values = m_values.size();
+    m_valueUnits.resize(values * static_cast<size_t>(m_binades));
+    m_valueTies.assign(values, 0);
+    for (size_t v = 0; v < values; ++v) {
+        const uint32_t bits = std::bit_cast<uint32_t>(m_values[v]);
+        for (int b = 0; b < m_binades; ++b) {
+            const Rounded r = Round(bits, b);
+            m_valueUnits[v * static_cast<size_t>(m_binades) + static_cast<size_t>(b)] = r.whole;
+            if (r.tie) m_valueTies[v] |= uint64_t{1} << b;
+        }
+    }
+
     const size_t nodes = static_cast<size_t>(2 * m_leafBase);
     m_nodes.assign(nodes, Node{});
     // Read only where the known bits say so.
     m_units = std::make_unique_for_overwrite<int64_t[]>(nodes * static_cast<size_t>(m_binades) * 2);
     m_scale.resize(static_cast<size_t>(m_binades));
     for (int b = 0; b < m_binades; ++b) m_scale[static_cast<size_t>(b)] = std::ldexp(1.0, 23 - (k_lowestBinade + b));
-    for (int slot = 0; slot < Size(); ++slot) {
-        const float w = m_weights[static_cast<size_t>(slot)];
-        if (w == 0.0f) continue;
-        Node& block = m_nodes[static_cast<size_t>(m_leafBase + (slot >> k_blockBits))];
-        ++block.nonzero;
-        block.total += w;
-    }
+    std::copy(leaves.begin(), leaves.end(), m_nodes.begin() + m_leafBase);
     for (size_t node = static_cast<size_t>(m_leafBase) - 1; node >= 1; --node) {
         m_nodes[node].nonzero = m_nodes[2 * node].nonzero + m_nodes[2 * node + 1].nonzero;
         m_nodes[node].total = m_nodes[2 * node].total + m_nodes[2 * node + 1].total;
@@ -86,16 +140,16 @@ void SequentialWeights::Clear(int slot) {
         throw std::out_of_range(fmt::format("SequentialWeights::Clear: slot {} outside 0..{}", slot, Size() - 1));
     float& w = m_weights[static_cast<size_t>(slot)];
     if (w == 0.0f) return;
-    const uint32_t bits = std::bit_cast<uint32_t>(w);
     const double old = w;
     w = 0.0f;
     if (m_plain) return;
+    m_cleanBlocks = std::min(m_cleanBlocks, slot >> k_blockBits);
+    const int32_t value = m_valueOfSlot[static_cast<size_t>(slot)];
+    m_valueOfSlot[static_cast<size_t>(slot)] = static_cast<int32_t>(m_values.size() - 1);
     // Where no weight under a node is a tie at a binade, its counts there are plain sums of the
     // rounded weights and the cleared weight's rounding is taken off; the other counts are
     // recomputed on next use. Far enough up, recomputing from the children is cheaper than
     // keeping every binade up to date, so those nodes forget theirs.
-    int64_t steps[64];
-    uint64_t stepKnown = 0;
     int level = 0;
     for (size_t node = static_cast<size_t>(m_leafBase + (slot >> k_blockBits)); node >= 1; node /= 2, ++level) {
         Node& n = m_nodes[node];
@@ -104,14 +158,10 @@ void SequentialWeights::Clear(int slot) {
         n.known &= level <= k_updatedLevels ? ~n.tied : 0;
         for (uint64_t rest = n.known; rest != 0; rest &= rest - 1) {
             const int binade = std::countr_zero(rest);
-            const uint64_t bit = uint64_t{1} << binade;
-            if (!(stepKnown & bit)) {
-                steps[binade] = Round(bits, binade).whole;
-                stepKnown |= bit;
-            }
+            const int64_t step = ValueUnits(value, binade);
             int64_t* units = UnitsAt(node, binade);
-            units[0] -= steps[binade];
-            units[1] -= steps[binade];
+            units[0] -= step;
+            units[1] -= step;
         }
     }
 }
@@ -122,7 +172,14 @@ float SequentialWeights::Sum() {
         for (const float w : m_weights) value += w;
         return value;
     }
-    AddNode(1, value);
+    // Resume after the last stretch that ends before the first block cleared since the last sum.
+    const auto kept = std::upper_bound(m_passed.begin(), m_passed.end(), m_cleanBlocks,
+                                       [](int clean, const Passed& p) { return clean < p.endBlock; });
+    m_passed.erase(kept, m_passed.end());
+    const int from = m_passed.empty() ? 0 : m_passed.back().endBlock;
+    if (!m_passed.empty()) value = m_passed.back().value;
+    AddFrom(1, 0, m_leafBase, from, value);
+    m_cleanBlocks = m_leafBase;
     return value;
 }
 
@@ -145,46 +202,73 @@ bool SequentialWeights::Jump(int node, float& value, bool subtract) {
     if (binade < 0 || binade >= m_binades) return false;
     const int64_t units = static_cast<int64_t>(bits & k_mantissaMask) | k_binadeStart;
     const size_t n = static_cast<size_t>(node);
-    // Each weight rounds by at most half a unit: when even the rough total is far past the binade's
-    // edge, skip computing the counts.
-    const double rough = m_nodes[n].total * m_scale[static_cast<size_t>(binade)];
-    const double slack = m_nodes[n].nonzero + 2.0;
-    int64_t end;
-    if (subtract) {
-        // Every step must end at 2^e + half a unit or above to round in this binade.
-        if (static_cast<double>(units) - rough + slack < static_cast<double>(k_binadeStart + 1)) return false;
-        end = units - Units(node, binade)[units & 1];
-        if (end < k_binadeStart + 1) return false;
+    const Node& info = m_nodes[n];
+    const int64_t* counts = nullptr;
+    if (info.known & (uint64_t{1} << binade)) {
+        counts = UnitsAt(n, binade);
     } else {
-        if (static_cast<double>(units) + rough - slack >= static_cast<double>(k_binadeEnd)) return false;
-        end = units + Units(node, binade)[units & 1];
-        if (end >= k_binadeEnd) return false;
+        // Each weight rounds by at most half a unit: when even the rough total is far past the
+        // binade's edge, skip computing the counts.
+        const double rough = info.total * m_scale[static_cast<size_t>(binade)];
+        const double slack = info.nonzero + 2.0;
+        const double start = static_cast<double>(units);
+        // Every step must end at 2^e + half a unit or above to round in this binade.
+        if (subtract ? start - rough + slack < static_cast<double>(k_binadeStart + 1)
+                     : start + rough - slack >= static_cast<double>(k_binadeEnd))
+            return false;
+        counts = Units(node, binade);
     }
+    const int64_t end = subtract ? units - counts[units & 1] : units + counts[units & 1];
+    if (subtract ? end < k_binadeStart + 1 : end >= k_binadeEnd) return false;
     value = std::bit_cast<float>((bits & ~k_mantissaMask) | static_cast<uint32_t>(end & k_mantissaMask));
     return true;
 }
 
-void SequentialWeights::AddNode(int node, float& value) {
-    if (m_nodes[static_cast<size_t>(node)].nonzero == 0 || Jump(node, value, false)) return;
-    if (node >= m_leafBase) {
-        const int block = node - m_leafBase;
-        for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) value += m_weights[static_cast<size_t>(slot)];
+void SequentialWeights::AddFrom(int node, int lo, int hi, int from, float& value) {
+    if (hi <= from) return;
+    if (lo >= from) {
+        AddNode(node, lo, hi, value);
         return;
     }
-    AddNode(2 * node, value);
-    AddNode(2 * node + 1, value);
+    const int mid = (lo + hi) / 2;
+    AddFrom(2 * node, lo, mid, from, value);
+    AddFrom(2 * node + 1, mid, hi, from, value);
+}
+
+void SequentialWeights::AddNode(int node, int lo, int hi, float& value) {
+    if (m_nodes[static_cast<size_t>(node)].nonzero == 0 || Jump(node, value, false)) {
+        m_passed.push_back({hi, value});
+        return;
+    }
+    if (node >= m_leafBase) {
+        // A local copy keeps the running value in a register instead of storing it at each step.
+        const int block = node - m_leafBase;
+        float v = value;
+        for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) v += m_weights[static_cast<size_t>(slot)];
+        value = v;
+        m_passed.push_back({hi, value});
+        return;
+    }
+    const int mid = (lo + hi) / 2;
+    AddNode(2 * node, lo, mid, value);
+    AddNode(2 * node + 1, mid, hi, value);
 }
 
 int SequentialWeights::SubtractNode(int node, float& value) {
     if (m_nodes[static_cast<size_t>(node)].nonzero == 0 || Jump(node, value, true)) return -1;
     if (node >= m_leafBase) {
         const int block = node - m_leafBase;
+        float v = value;
         for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) {
             const float w = m_weights[static_cast<size_t>(slot)];
             if (w == 0.0f) continue;
-            value -= w;
-            if (value <= 0.0f) return slot;
+            v -= w;
+            if (v <= 0.0f) {
+                value = v;
+                return slot;
+            }
         }
+        value = v;
         return -1;
     }
     const int left = SubtractNode(2 * node, value);
@@ -215,15 +299,15 @@ void SequentialWeights::BlockUnits(int block, int binade, int64_t* out) {
     const int begin = BlockBegin(block);
     const int end = BlockEnd(block);
     int64_t moved = 0;
-    bool tied = false;
+    uint64_t ties = 0;
     for (int slot = begin; slot < end; ++slot) {
-        const Rounded r = Round(std::bit_cast<uint32_t>(m_weights[static_cast<size_t>(slot)]), binade);
-        moved += r.whole;
-        tied |= r.tie;
+        const int32_t v = m_valueOfSlot[static_cast<size_t>(slot)];
+        moved += ValueUnits(v, binade);
+        ties |= m_valueTies[static_cast<size_t>(v)];
     }
     const uint64_t bit = uint64_t{1} << binade;
     Node& node = m_nodes[static_cast<size_t>(m_leafBase + block)];
-    if (!tied) {
+    if (!(ties & bit)) {
         out[0] = out[1] = moved;
         node.tied &= ~bit;
         return;
@@ -232,8 +316,10 @@ void SequentialWeights::BlockUnits(int block, int binade, int64_t* out) {
     node.tied |= bit;
     int64_t parity[2] = {0, 0};
     for (int slot = begin; slot < end; ++slot) {
-        const Rounded r = Round(std::bit_cast<uint32_t>(m_weights[static_cast<size_t>(slot)]), binade);
-        for (int64_t p = 0; p < 2; ++p) parity[p] += r.tie ? r.whole + ((p + parity[p] + r.whole) & 1) : r.whole;
+        const int32_t v = m_valueOfSlot[static_cast<size_t>(slot)];
+        const int64_t whole = ValueUnits(v, binade);
+        const bool tie = ValueTies(v, binade);
+        for (int64_t p = 0; p < 2; ++p) parity[p] += tie ? whole + ((p + parity[p] + whole) & 1) : whole;
     }
     out[0] = parity[0];
     out[1] = parity[1];

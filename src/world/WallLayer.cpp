@@ -234,7 +234,7 @@ void WallLayer::AddVeinOfBlocks(WallType type, Utils::Range2Int countRange, Util
 
 int WallLayer::GetRandomElementOfDirt() const { return m_dirt.Kth(engine::Random::Range(0, m_dirt.Count())); }
 
-std::vector<float> WallLayer::DistanceWeights(const engine::AnimationCurve& repartition) const {
+SequentialWeights WallLayer::DistanceWeights(const engine::AnimationCurve& repartition) const {
     const float w = static_cast<float>(Width());
     const float h = static_cast<float>(Height());
     const float t0 = static_cast<float>(Data().ObsidianThickness);
@@ -261,21 +261,30 @@ std::vector<float> WallLayer::DistanceWeights(const engine::AnimationCurve& repa
         dy[static_cast<size_t>(y)] = std::abs(static_cast<float>(y) + 0.5f - h * 0.5f) - sy * 0.5f;
         wy[static_cast<size_t>(y)] = weightAt(dy[static_cast<size_t>(y)]);
     }
-    std::vector<float> weights(static_cast<size_t>(Length()), 0.0f);
-    m_dirt.ForEach([&](int slot) {
-        const engine::Vector2Int cell = CellOfSlot(slot);
-        const size_t x = static_cast<size_t>(cell.x);
-        const size_t y = static_cast<size_t>(cell.y);
-        weights[static_cast<size_t>(slot)] = dx[x] < dy[y] ? wy[y] : wx[x];
-    });
-    return weights;
+    // The columns' weights, then the rows', then 0 for the cells that are not dirt.
+    std::vector<float> values = wx;
+    values.insert(values.end(), wy.begin(), wy.end());
+    const int32_t none = static_cast<int32_t>(values.size());
+    values.push_back(0.0f);
+    std::vector<int32_t> valueOfSlot(static_cast<size_t>(Length()), none);
+    for (int x = 0; x < Width(); ++x) {
+        const size_t column = static_cast<size_t>(x);
+        for (int y = 0; y < Height(); ++y) {
+            const int slot = x * Height() + y;
+            if (!m_dirt.Contains(slot)) continue;
+            const size_t row = static_cast<size_t>(y);
+            valueOfSlot[static_cast<size_t>(slot)] =
+                dx[column] < dy[row] ? static_cast<int32_t>(wx.size() + row) : static_cast<int32_t>(column);
+        }
+    }
+    return SequentialWeights(std::move(values), std::move(valueOfSlot));
 }
 
 int WallLayer::GetRandomBlockFromDistance(const engine::AnimationCurve& repartition) const {
     // A cell's weight depends on the cell alone, so it is evaluated once per curve; cells that
     // leave the dirt list weigh 0 from then on (adding 0 leaves a float sum exactly as it was).
     if (m_weightsCurve != &repartition) {
-        m_weights = SequentialWeights(DistanceWeights(repartition));
+        m_weights = DistanceWeights(repartition);
         m_weightsCurve = &repartition;
     }
     // The draw walks the dirt slots in order, subtracting their weights from a value drawn below

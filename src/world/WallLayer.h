@@ -91,7 +91,7 @@ private:
     void Place(engine::Vector2Int cell, WallType type);
     void RemoveDirt(int slot);
     // The distance-weighted choice's weight of every slot (0 where there is no dirt).
-    std::vector<float> DistanceWeights(const engine::AnimationCurve& repartition) const;
+    SequentialWeights DistanceWeights(const engine::AnimationCurve& repartition) const;
 
     std::map<WallType, std::vector<engine::Vector2Int>> m_wallTypePositions;
     std::vector<MonsterPosition> m_monsterToSpawn;

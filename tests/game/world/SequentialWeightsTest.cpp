@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -39,19 +41,40 @@ struct WeightCase {
     int slots;
     // A weight for a slot from the case's generator.
     float (*weight)(std::mt19937& rng);
+    // Built from a table of values instead of one weight per slot.
+    bool table = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const WeightCase& c) { return out << c.name; }
 
 class SequentialWeightsMatchesThePlainLoop : public testing::TestWithParam<WeightCase> {};
 
+// The same weights named through a table of values, in the order the generation builds one: a
+// few values repeated over long runs, duplicates in the table, and 0 for the slots without any.
+SequentialWeights FromTable(const std::vector<float>& plain, std::mt19937& rng) {
+    std::vector<float> values;
+    std::vector<int32_t> valueOfSlot;
+    std::uniform_int_distribution<int> duplicate(0, 3);
+    for (const float w : plain) {
+        const auto found = std::find(values.begin(), values.end(), w);
+        if (found != values.end() && duplicate(rng) != 0) {
+            valueOfSlot.push_back(static_cast<int32_t>(found - values.begin()));
+            continue;
+        }
+        valueOfSlot.push_back(static_cast<int32_t>(values.size()));
+        values.push_back(w);
+    }
+    return SequentialWeights(std::move(values), std::move(valueOfSlot));
+}
+
 TEST_P(SequentialWeightsMatchesThePlainLoop, AsSlotsAreCleared) {
     const WeightCase& c = GetParam();
     std::mt19937 rng(7);
     std::vector<float> plain(static_cast<size_t>(c.slots));
     for (float& w : plain) w = c.weight(rng);
-    SequentialWeights weights(plain);
+    SequentialWeights weights = c.table ? FromTable(plain, rng) : SequentialWeights(plain);
     ASSERT_EQ(weights.Size(), c.slots);
+    for (int slot = 0; slot < c.slots; ++slot) ASSERT_EQ(weights.Weight(slot), plain[static_cast<size_t>(slot)]) << slot;
 
     std::uniform_int_distribution<int> anySlot(0, c.slots - 1);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -87,14 +110,44 @@ INSTANTIATE_TEST_SUITE_P(
                        if (kind < 8) return std::ldexp(std::uniform_real_distribution<float>(0.5f, 1.0f)(rng), -20);
                        return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
                    }},
+        // -0 weighs nothing, as 0 does, whatever its sign bit reads as.
+        WeightCase{"NegativeZeros", 9000,
+                   [](std::mt19937& rng) {
+                       const float w = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
+                       return w < 0.3f ? -0.0f : w;
+                   }},
+        WeightCase{"TableOfNegativeZeros", 9000,
+                   [](std::mt19937& rng) {
+                       const float w = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
+                       return w < 0.3f ? -0.0f : w;
+                   },
+                   true},
         WeightCase{"OneValueRepeated", 40000, [](std::mt19937&) { return 0.2f; }},
-        WeightCase{"AFewSlots", 7, [](std::mt19937& rng) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng); }}),
+        WeightCase{"AFewSlots", 7, [](std::mt19937& rng) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng); }},
+        // A table of few values, as the distance bands give: a few hundred values over many slots,
+        // with zeros between them.
+        WeightCase{"TableOfBands", 40000,
+                   [](std::mt19937& rng) {
+                       const int band = std::uniform_int_distribution<int>(0, 300)(rng);
+                       return band < 40 ? 0.0f : 0.2f + 0.8f * static_cast<float>(band) / 300.0f;
+                   },
+                   true},
+        WeightCase{"TableOfFractionsThatTie", 30000,
+                   [](std::mt19937& rng) { return static_cast<float>(std::uniform_int_distribution<int>(0, 4096)(rng)) / 4096.0f; },
+                   true},
+        WeightCase{"TableOfOneValue", 20000, [](std::mt19937&) { return 0.2f; }, true},
+        WeightCase{"TableOfAFewSlots", 5, [](std::mt19937& rng) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng); },
+                   true}),
     [](const testing::TestParamInfo<WeightCase>& info) { return info.param.name; });
 
 TEST(SequentialWeights, RefusesWeightsThatAreNotFiniteOrAreNegative) {
     EXPECT_THROW(SequentialWeights({0.5f, std::numeric_limits<float>::quiet_NaN()}), std::invalid_argument);
     EXPECT_THROW(SequentialWeights({0.5f, std::numeric_limits<float>::infinity()}), std::invalid_argument);
     EXPECT_THROW(SequentialWeights({-0.5f}), std::invalid_argument);
+    EXPECT_THROW(SequentialWeights({0.5f, -1.0f}, {0, 0}), std::invalid_argument);
+    EXPECT_THROW(SequentialWeights({0.5f, std::numeric_limits<float>::infinity()}, {0}), std::invalid_argument);
+    EXPECT_THROW(SequentialWeights({0.5f}, {0, 1}), std::invalid_argument);
+    EXPECT_THROW(SequentialWeights({0.5f}, {-1}), std::invalid_argument);
     SequentialWeights weights({0.5f});
     EXPECT_THROW(weights.Clear(1), std::out_of_range);
     EXPECT_THROW(weights.Clear(-1), std::out_of_range);
