@@ -184,7 +184,9 @@ float SequentialWeights::Sum() {
 }
 
 int SequentialWeights::FirstSlotReaching(float value) {
-    if (!m_plain) return SubtractNode(1, value);
+    // The tree walk relies on the value being above 0 until it returns; from 0 or below (or NaN)
+    // the loop settles it at the first nonzero slot.
+    if (!m_plain && value > 0.0f) return SubtractNode(1, value);
     for (int slot = 0; slot < Size(); ++slot) {
         const float w = m_weights[static_cast<size_t>(slot)];
         if (w == 0.0f) continue;
@@ -259,10 +261,9 @@ int SequentialWeights::SubtractNode(int node, float& value) {
     if (node >= m_leafBase) {
         const int block = node - m_leafBase;
         float v = value;
+        // The value is above 0 here, so a weight of 0 leaves it above 0 and needs no test.
         for (int slot = BlockBegin(block); slot < BlockEnd(block); ++slot) {
-            const float w = m_weights[static_cast<size_t>(slot)];
-            if (w == 0.0f) continue;
-            v -= w;
+            v -= m_weights[static_cast<size_t>(slot)];
             if (v <= 0.0f) {
                 value = v;
                 return slot;

@@ -82,8 +82,10 @@ TEST_P(SequentialWeightsMatchesThePlainLoop, AsSlotsAreCleared) {
         const float sum = PlainSum(plain);
         ASSERT_EQ(weights.Sum(), sum) << "round " << round;
         // Values drawn below the sum, the sum itself, just above it, and ones that stop in the
-        // first few slots, where the running value is small.
-        std::vector<float> values = {sum, std::nextafter(sum, 2.0f * sum + 1.0f), 1e-6f, 0.25f, 0.0f};
+        // first few slots, where the running value is small, and ones at or below 0 (or not a
+        // number), which the loop settles at the first nonzero slot (or never).
+        std::vector<float> values = {sum,   std::nextafter(sum, 2.0f * sum + 1.0f), 1e-6f, 0.25f, 0.0f,
+                                     -0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
         for (int k = 0; k < 20; ++k) values.push_back(sum * unit(rng));
         for (const float v : values) ASSERT_EQ(weights.FirstSlotReaching(v), PlainFirstReaching(plain, v)) << "value " << v;
         for (int k = 0; k < 1 + round % 7; ++k) {
@@ -151,6 +153,18 @@ TEST(SequentialWeights, RefusesWeightsThatAreNotFiniteOrAreNegative) {
     SequentialWeights weights({0.5f});
     EXPECT_THROW(weights.Clear(1), std::out_of_range);
     EXPECT_THROW(weights.Clear(-1), std::out_of_range);
+}
+
+// Slots of weight 0 before the first nonzero one are passed over even by a value already at 0.
+TEST(SequentialWeights, AValueAtOrBelowZeroStopsAtTheFirstNonzeroSlot) {
+    std::vector<float> plain(300, 0.0f);
+    plain[200] = 0.5f;
+    plain[250] = 0.25f;
+    SequentialWeights weights(plain);
+    for (const float v : {0.0f, -0.0f, -3.0f}) EXPECT_EQ(weights.FirstSlotReaching(v), 200) << v;
+    EXPECT_EQ(weights.FirstSlotReaching(std::numeric_limits<float>::quiet_NaN()), -1);
+    weights.Clear(200);
+    EXPECT_EQ(weights.FirstSlotReaching(0.0f), 250);
 }
 
 TEST(SequentialWeights, AnEmptySetSumsToZeroAndNeverRunsOut) {
