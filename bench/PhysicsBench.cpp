@@ -79,9 +79,10 @@ std::vector<engine::Vector2> CircleCentres() {
     return centres;
 }
 
-std::vector<uint8_t> RandomCells() {
-    std::mt19937 rng(3);
-    std::bernoulli_distribution solid(0.5);
+// A square tile grid whose cells are solid with the given chance, the same for the same seed.
+std::vector<uint8_t> RandomCells(uint32_t seed = 3, double solidChance = 0.5) {
+    std::mt19937 rng(seed);
+    std::bernoulli_distribution solid(solidChance);
     std::vector<uint8_t> cells(k_gridSize * k_gridSize);
     for (auto& c : cells) c = solid(rng) ? 1 : 0;
     return cells;
@@ -269,13 +270,7 @@ constexpr int k_moverLayer = 3;
 constexpr uint16_t k_wallCategory = 1;
 constexpr uint16_t k_moverCategory = 2;
 
-std::vector<uint8_t> MoverCells() {
-    std::mt19937 rng(13);
-    std::bernoulli_distribution solid(0.3);
-    std::vector<uint8_t> cells(k_gridSize * k_gridSize);
-    for (auto& c : cells) c = solid(rng) ? 1 : 0;
-    return cells;
-}
+std::vector<uint8_t> MoverCells() { return RandomCells(13, 0.3); }
 
 // Where each mover starts and which way it heads; both sides replay the same walk.
 struct Walk {
