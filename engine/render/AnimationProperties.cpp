@@ -9,41 +9,20 @@ namespace engine {
 
 namespace {
 
-bool HasSprite(SceneObject& o) { return o.GetComponent<SpriteRenderer>() != nullptr; }
 bool Always(SceneObject&) { return true; }
 
 std::map<std::string, AnimationProperty, std::less<>> BuiltIns() {
     std::map<std::string, AnimationProperty, std::less<>> m;
-    m["sprite"] = {AnimationValueKind::Sprite, 0, false, HasSprite,
+    m["sprite"] = {AnimationValueKind::Sprite, 0, false, AnimationProperties::Carries<SpriteRenderer>,
                    [](SceneObject& o) {
                        AnimationValue v;
                        v.sprite = o.GetComponent<SpriteRenderer>()->GetSprite();
                        return v;
                    },
                    [](SceneObject& o, const AnimationValue& v) { o.GetComponent<SpriteRenderer>()->SetSprite(v.sprite); }};
-    m["color"] = {AnimationValueKind::Number, 4, false, HasSprite,
-                  [](SceneObject& o) {
-                      const Color c = o.GetComponent<SpriteRenderer>()->GetColor();
-                      AnimationValue v;
-                      v.v = {c.r, c.g, c.b, c.a};
-                      return v;
-                  },
-                  [](SceneObject& o, const AnimationValue& v) {
-                      o.GetComponent<SpriteRenderer>()->SetColor({v.v[0], v.v[1], v.v[2], v.v[3]});
-                  }};
-    m["alpha"] = {AnimationValueKind::Number, 1, false, HasSprite,
-                  [](SceneObject& o) {
-                      AnimationValue v;
-                      v.v[0] = o.GetComponent<SpriteRenderer>()->GetColor().a;
-                      return v;
-                  },
-                  [](SceneObject& o, const AnimationValue& v) {
-                      auto* r = o.GetComponent<SpriteRenderer>();
-                      Color c = r->GetColor();
-                      c.a = v.v[0];
-                      r->SetColor(c);
-                  }};
-    m["visible"] = {AnimationValueKind::Bool, 0, false, HasSprite,
+    m["color"] = AnimationProperties::ColorOf<SpriteRenderer>();
+    m["alpha"] = AnimationProperties::AlphaOf<SpriteRenderer>();
+    m["visible"] = {AnimationValueKind::Bool, 0, false, AnimationProperties::Carries<SpriteRenderer>,
                     [](SceneObject& o) {
                         AnimationValue v;
                         v.b = o.GetComponent<SpriteRenderer>()->Enabled();

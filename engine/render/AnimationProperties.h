@@ -12,6 +12,7 @@
 // Other modules add theirs with Register (the interface's: ui/UIAnimationProperties.h). Animator
 // controllers and timeline property clips resolve names when they load, so register before that.
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 
 #include <array>
@@ -21,8 +22,6 @@
 #include <string_view>
 
 namespace engine {
-
-class SceneObject;
 
 enum class AnimationValueKind { Number, Bool, Sprite };
 
@@ -47,6 +46,39 @@ public:
     static void Register(std::string name, AnimationProperty property);
     // nullptr for an unknown name.
     static const AnimationProperty* Find(std::string_view name);
+
+    // The colour ([r, g, b, a]) and the alpha of a component C of the target, for any C with
+    // GetColor / SetColor (sprite renderers, interface images and texts).
+    template <typename C>
+    static AnimationProperty ColorOf() {
+        return {AnimationValueKind::Number, 4, false, Carries<C>,
+                [](SceneObject& o) {
+                    const auto c = o.GetComponent<C>()->GetColor();
+                    AnimationValue v;
+                    v.v = {c.r, c.g, c.b, c.a};
+                    return v;
+                },
+                [](SceneObject& o, const AnimationValue& v) { o.GetComponent<C>()->SetColor({v.v[0], v.v[1], v.v[2], v.v[3]}); }};
+    }
+    template <typename C>
+    static AnimationProperty AlphaOf() {
+        return {AnimationValueKind::Number, 1, false, Carries<C>,
+                [](SceneObject& o) {
+                    AnimationValue v;
+                    v.v[0] = o.GetComponent<C>()->GetColor().a;
+                    return v;
+                },
+                [](SceneObject& o, const AnimationValue& v) {
+                    C* component = o.GetComponent<C>();
+                    auto c = component->GetColor();
+                    c.a = v.v[0];
+                    component->SetColor(c);
+                }};
+    }
+    template <typename C>
+    static bool Carries(SceneObject& o) {
+        return o.GetComponent<C>() != nullptr;
+    }
 };
 
 }  // namespace engine

@@ -11,39 +11,8 @@ namespace engine {
 
 namespace {
 
-template <typename C>
-bool Has(SceneObject& o) {
-    return o.GetComponent<C>() != nullptr;
-}
-
-template <typename G>
-void RegisterGraphicColor(const char* colorName, const char* alphaName) {
-    AnimationProperties::Register(colorName, {AnimationValueKind::Number, 4, false, Has<G>,
-                                              [](SceneObject& o) {
-                                                  const Color c = o.GetComponent<G>()->GetColor();
-                                                  AnimationValue v;
-                                                  v.v = {c.r, c.g, c.b, c.a};
-                                                  return v;
-                                              },
-                                              [](SceneObject& o, const AnimationValue& v) {
-                                                  o.GetComponent<G>()->SetColor({v.v[0], v.v[1], v.v[2], v.v[3]});
-                                              }});
-    AnimationProperties::Register(alphaName, {AnimationValueKind::Number, 1, false, Has<G>,
-                                              [](SceneObject& o) {
-                                                  AnimationValue v;
-                                                  v.v[0] = o.GetComponent<G>()->GetColor().a;
-                                                  return v;
-                                              },
-                                              [](SceneObject& o, const AnimationValue& v) {
-                                                  G* graphic = o.GetComponent<G>();
-                                                  Color c = graphic->GetColor();
-                                                  c.a = v.v[0];
-                                                  graphic->SetColor(c);
-                                              }});
-}
-
 AnimationProperty RectVector(Vector2 (RectTransform::*get)() const, void (RectTransform::*set)(Vector2), bool additive) {
-    return {AnimationValueKind::Number, 2, additive, Has<RectTransform>,
+    return {AnimationValueKind::Number, 2, additive, AnimationProperties::Carries<RectTransform>,
             [get](SceneObject& o) {
                 const Vector2 p = (o.GetComponent<RectTransform>()->*get)();
                 AnimationValue v;
@@ -56,9 +25,11 @@ AnimationProperty RectVector(Vector2 (RectTransform::*get)() const, void (RectTr
 }  // namespace
 
 void RegisterUIAnimationProperties() {
-    RegisterGraphicColor<Image>("imageColor", "imageAlpha");
-    RegisterGraphicColor<Text>("textColor", "textAlpha");
-    AnimationProperties::Register("groupAlpha", {AnimationValueKind::Number, 1, false, Has<CanvasGroup>,
+    AnimationProperties::Register("imageColor", AnimationProperties::ColorOf<Image>());
+    AnimationProperties::Register("imageAlpha", AnimationProperties::AlphaOf<Image>());
+    AnimationProperties::Register("textColor", AnimationProperties::ColorOf<Text>());
+    AnimationProperties::Register("textAlpha", AnimationProperties::AlphaOf<Text>());
+    AnimationProperties::Register("groupAlpha", {AnimationValueKind::Number, 1, false, AnimationProperties::Carries<CanvasGroup>,
                                                  [](SceneObject& o) {
                                                      AnimationValue v;
                                                      v.v[0] = o.GetComponent<CanvasGroup>()->Alpha();
