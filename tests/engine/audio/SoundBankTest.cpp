@@ -1,3 +1,4 @@
+#include "support/BadAssetFile.h"
 #include "AudioTestBank.h"
 
 #include "engine/audio/SoundBank.h"
@@ -81,27 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The bank keeps the asset files' rules: finite numbers that fit a float, the value type of each
 // field, no unknown field or key given twice, every required field; each refusal names the file,
 // the JSON path and the fault.
-struct BadBankFile {
-    const char* label;
-    const char* json;
-    const char* field;
-    const char* fault;
-};
+using BadBankFile = testsupport::BadAssetFile;
 
 class SoundBankBadFileTest : public ::testing::TestWithParam<BadBankFile> {};
 
 TEST_P(SoundBankBadFileTest, IsRefusedNamingFileFieldAndFault) {
     const BadBankFile& c = GetParam();
-    try {
-        SoundBank::Parse(c.json, "bank.json", "/sounds");
-        FAIL() << "accepted";
-    } catch (const engine::AssetError& e) {
-        EXPECT_EQ(e.File(), "bank.json");
-        EXPECT_EQ(e.Field(), c.field) << e.what();
-        EXPECT_THAT(e.Fault(), ::testing::HasSubstr(c.fault));
-        const std::string prefix = std::string("bank.json: ") + (c.field[0] ? std::string(c.field) + ": " : std::string());
-        EXPECT_THAT(e.what(), ::testing::StartsWith(prefix));
-    }
+    testsupport::ExpectRefused([&] { SoundBank::Parse(c.json, "bank.json", "/sounds"); }, "bank.json", c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // Animator state machines stepped frame by frame on the headless engine: triggers, exit times, bool
 // and float conditions, the unscaled mode while paused, animation events, and bad controller files.
 
+#include "support/BadAssetFile.h"
 #include "RenderFixture.h"
 
 #include "engine/assets/AssetError.h"
@@ -171,28 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The controller reader keeps the asset files' rules: finite numbers that fit their type, the
 // value types of each field, no unknown field, every required field; each refusal names the file,
 // the JSON path and the fault.
-struct BadControllerFile {
-    const char* label;
-    const char* json;
-    const char* field;
-    const char* fault;
-};
+using BadControllerFile = testsupport::BadAssetFile;
 
 class BadControllerFileTest : public ::testing::TestWithParam<BadControllerFile> {};
 
 TEST_P(BadControllerFileTest, IsRefusedNamingFileFieldAndFault) {
     const BadControllerFile& c = GetParam();
     const auto owner = engine::CreateEngine(engine::HeadlessOptions());  // sprite values load sheets
-    try {
-        engine::AnimatorController::Parse(nlohmann::ordered_json::parse(c.json), "anim.json");
-        FAIL() << "accepted";
-    } catch (const engine::AssetError& e) {
-        EXPECT_EQ(e.File(), "anim.json");
-        EXPECT_EQ(e.Field(), c.field) << e.what();
-        EXPECT_THAT(e.Fault(), ::testing::HasSubstr(c.fault));
-        const std::string prefix = std::string("anim.json: ") + (c.field[0] ? std::string(c.field) + ": " : std::string());
-        EXPECT_THAT(e.what(), ::testing::StartsWith(prefix));
-    }
+    testsupport::ExpectRefused([&] { engine::AnimatorController::Parse(nlohmann::ordered_json::parse(c.json), "anim.json"); }, "anim.json", c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

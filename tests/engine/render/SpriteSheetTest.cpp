@@ -1,5 +1,6 @@
 // Sprite sheets: the committed pictures load and match their JSON; bad sheets name the field.
 
+#include "support/BadAssetFile.h"
 #include "RenderFixture.h"
 
 #include "engine/assets/AssetError.h"
@@ -84,26 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sheet reader keeps the asset files' rules; each refusal names the file, the JSON path and
 // the fault.
-struct BadSheetFile {
-    const char* label;
-    const char* json;
-    const char* field;
-    const char* fault;
-};
+using BadSheetFile = testsupport::BadAssetFile;
 
 class BadSheetFileTest : public ::testing::TestWithParam<BadSheetFile> {};
 
 TEST_P(BadSheetFileTest, IsRefusedNamingFileFieldAndFault) {
     const BadSheetFile& c = GetParam();
-    try {
-        engine::SpriteSheet::Parse(nlohmann::ordered_json::parse(c.json), "sheet.json");
-        FAIL() << "accepted";
-    } catch (const engine::AssetError& e) {
-        EXPECT_EQ(e.File(), "sheet.json");
-        EXPECT_EQ(e.Field(), c.field) << e.what();
-        EXPECT_THAT(e.Fault(), ::testing::HasSubstr(c.fault));
-        EXPECT_THAT(e.what(), ::testing::StartsWith(std::string("sheet.json: ") + c.field + ": "));
-    }
+    testsupport::ExpectRefused([&] { engine::SpriteSheet::Parse(nlohmann::ordered_json::parse(c.json), "sheet.json"); }, "sheet.json", c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
