@@ -62,9 +62,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     m_parent = parent;
     (parent ? parent->m_children : scene->m_roots).push_back(std::move(self));
     Transform::Touch();
-    if (m_transform.m_watcher) m_transform.m_watcher->TransformReparented(m_transform.m_watchToken, oldParent);
-    if (m_transform.m_renderWatcher)
-        m_transform.m_renderWatcher->TransformReparented(m_transform.m_renderWatchToken, oldParent);
+    for (const Transform::Watch& w : m_transform.m_watches)
+        if (w.watcher) w.watcher->TransformReparented(w.token, oldParent);
     if (scene != m_scene) {
         std::vector<SceneObject*> tree;
         CoreState::CollectTree(*this, tree);

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ public:
 protected:
     ~TransformWatcher() = default;
 };
+
+// Who watches a transform: each slot holds one watcher.
+enum class WatchSlot { Physics, Render };
 
 // Position (3D), rotation about the view axis (degrees) and 3D scale, local to the parent.
 // World values go through every parent; a negative x scale mirrors.
@@ -81,32 +85,23 @@ public:
     // in O(1) that nothing moved. Only its changes mean anything, not its value.
     static uint64_t ChangeStamp();
 
-    // One watcher at a time learns of this transform's own changes (not its parents': a watcher
-    // that follows world placements watches the parents too); nullptr stops it.
-    void SetWatcher(TransformWatcher* watcher, uint32_t token) {
-        m_watcher = watcher;
-        m_watchToken = token;
-    }
-    TransformWatcher* Watcher() const { return m_watcher; }
-    uint32_t WatchToken() const { return m_watchToken; }
-    // A second slot of the same kind, for the renderer's caches, so that they never take the
-    // physics world's place.
-    void SetRenderWatcher(TransformWatcher* watcher, uint32_t token) {
-        m_renderWatcher = watcher;
-        m_renderWatchToken = token;
-    }
-    TransformWatcher* RenderWatcher() const { return m_renderWatcher; }
-    uint32_t RenderWatchToken() const { return m_renderWatchToken; }
+    // One watcher per slot learns of this transform's own changes (not its parents': a watcher that
+    // follows world placements watches the parents too); nullptr stops it. The slots keep the
+    // physics world and the renderer's caches from taking each other's place.
+    void SetWatcher(WatchSlot slot, TransformWatcher* watcher, uint32_t token) { m_watches[static_cast<size_t>(slot)] = {watcher, token}; }
+    TransformWatcher* Watcher(WatchSlot slot) const { return m_watches[static_cast<size_t>(slot)].watcher; }
+    uint32_t WatchToken(WatchSlot slot) const { return m_watches[static_cast<size_t>(slot)].token; }
 
 private:
     friend class SceneObject;
     static void Touch();
     void Moved();
     SceneObject* m_object = nullptr;
-    TransformWatcher* m_watcher = nullptr;
-    uint32_t m_watchToken = 0;
-    TransformWatcher* m_renderWatcher = nullptr;
-    uint32_t m_renderWatchToken = 0;
+    struct Watch {
+        TransformWatcher* watcher = nullptr;
+        uint32_t token = 0;
+    };
+    std::array<Watch, 2> m_watches{};  // by WatchSlot
     Vector3 m_localPosition{};
     float m_localRotation = 0.0f;
     Vector3 m_localScale{1.0f, 1.0f, 1.0f};

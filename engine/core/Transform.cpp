@@ -27,14 +27,14 @@ uint64_t Transform::ChangeStamp() { return g_changeStamp.load(std::memory_order_
 void Transform::Touch() { g_changeStamp.fetch_add(1, std::memory_order_relaxed); }
 
 Transform::~Transform() {
-    if (m_watcher) m_watcher->TransformDestroyed(m_watchToken);
-    if (m_renderWatcher) m_renderWatcher->TransformDestroyed(m_renderWatchToken);
+    for (const Watch& w : m_watches)
+        if (w.watcher) w.watcher->TransformDestroyed(w.token);
 }
 
 void Transform::Moved() {
     Touch();
-    if (m_watcher) m_watcher->TransformMoved(m_watchToken);
-    if (m_renderWatcher) m_renderWatcher->TransformMoved(m_renderWatchToken);
+    for (const Watch& w : m_watches)
+        if (w.watcher) w.watcher->TransformMoved(w.token);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

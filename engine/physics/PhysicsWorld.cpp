@@ -100,7 +100,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Normally empty by now. Objects that outlive the world must neither tell it of their moves nor
     // leave it later, and a collider still here must not point into a dead world.
     for (Watched& w : m_watched)
-        if (w.object) w.object->GetTransform().SetWatcher(nullptr, 0);
+        if (w.object) w.object->GetTransform().SetWatcher(WatchSlot::Physics, nullptr, 0);
     for (Entry& e : m_entries)
         if (e.collider) e.collider->m_worldIndex = Collider2D::k_notInWorld;
     g_currentWorld = nullptr;
@@ -138,7 +138,7 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
         if (auto it = std::find(m_tilemaps.begin(), m_tilemaps.end(), index); it != m_tilemaps.end())
             m_tilemaps.erase(it);
     } else if (SceneObject& object = collider.GetObject(); Watches(object)) {
-        auto& own = m_watched[object.GetTransform().WatchToken()].colliders;
+        auto& own = m_watched[object.GetTransform().WatchToken(WatchSlot::Physics)].colliders;
         if (auto it = std::find(own.begin(), own.end(), &collider); it != own.end()) {
             *it = own.back();
             own.pop_back();
@@ -183,7 +183,7 @@ void PhysicsWorld::Compact() {
 
 uint32_t PhysicsWorld::Watch(SceneObject& object) {
     Transform& t = object.GetTransform();
-    if (t.Watcher() == this) return t.WatchToken();
+    if (t.Watcher(WatchSlot::Physics) == this) return t.WatchToken(WatchSlot::Physics);
     uint32_t token;
     if (!m_freeWatched.empty()) {
         token = m_freeWatched.back();
@@ -193,7 +193,7 @@ uint32_t PhysicsWorld::Watch(SceneObject& object) {
         m_watched.emplace_back();
     }
     m_watched[token].object = &object;
-    t.SetWatcher(this, token);
+    t.SetWatcher(WatchSlot::Physics, this, token);
     return token;
 }
 
@@ -204,11 +204,11 @@ void PhysicsWorld::AddUsers(SceneObject* from, uint32_t count) {
 void PhysicsWorld::RemoveUsers(SceneObject* from, uint32_t count) {
     for (SceneObject* o = from; o; o = o->Parent()) {
         if (!Watches(*o)) continue;
-        const uint32_t token = o->GetTransform().WatchToken();
+        const uint32_t token = o->GetTransform().WatchToken(WatchSlot::Physics);
         Watched& w = m_watched[token];
         w.users -= std::min(w.users, count);
         if (w.users == 0) {
-            o->GetTransform().SetWatcher(nullptr, 0);
+            o->GetTransform().SetWatcher(WatchSlot::Physics, nullptr, 0);
             Forget(token);
         }
     }
@@ -252,7 +252,7 @@ void PhysicsWorld::Refresh(uint32_t index) {
 
 void PhysicsWorld::RefreshBelow(const SceneObject& object) {
     if (!Watches(object)) return;
-    const Watched& w = m_watched[object.GetTransform().WatchToken()];
+    const Watched& w = m_watched[object.GetTransform().WatchToken(WatchSlot::Physics)];
     for (const Collider2D* c : w.colliders)
         if (m_entries[c->m_worldIndex].refreshedIn != m_syncs) Refresh(c->m_worldIndex);
     if (w.users == w.colliders.size()) return;  // nothing below carries a collider

@@ -100,7 +100,7 @@ private:
     static SweepResult TileCast(const TilemapCollider2D& tilemap, const Quad2D& box, Vector2 direction,
                                 float distance);
 
-    bool Watches(const SceneObject& object) const { return object.GetTransform().Watcher() == this; }
+    bool Watches(const SceneObject& object) const { return object.GetTransform().Watcher(WatchSlot::Physics) == this; }
     uint32_t Watch(SceneObject& object);
     // Counts `count` more (fewer) colliders on `from` and on each of its parents.
     void AddUsers(SceneObject* from, uint32_t count);

@@ -38,13 +38,13 @@ SleepingEffects::Cells SleepingEffects::CellsOf(Vector2 min, Vector2 max) {
 
 SleepingEffects::~SleepingEffects() {
     for (const Watched& w : m_watched)
-        if (w.transform && w.transform->RenderWatcher() == this) w.transform->SetRenderWatcher(nullptr, 0);
+        if (w.transform && w.transform->Watcher(WatchSlot::Render) == this) w.transform->SetWatcher(WatchSlot::Render, nullptr, 0);
 }
 
 uint32_t SleepingEffects::Watch(Transform& transform, ParticleSystem& sleeper) {
     uint32_t token;
-    if (transform.RenderWatcher() == this) {
-        token = transform.RenderWatchToken();
+    if (transform.Watcher(WatchSlot::Render) == this) {
+        token = transform.WatchToken(WatchSlot::Render);
     } else {
         if (!m_freeTokens.empty()) {
             token = m_freeTokens.back();
@@ -54,7 +54,7 @@ uint32_t SleepingEffects::Watch(Transform& transform, ParticleSystem& sleeper) {
             m_watched.emplace_back();
         }
         m_watched[token].transform = &transform;
-        transform.SetRenderWatcher(this, token);
+        transform.SetWatcher(WatchSlot::Render, this, token);
     }
     m_watched[token].sleepers.push_back(&sleeper);
     return token;
@@ -65,7 +65,7 @@ void SleepingEffects::Unwatch(uint32_t token, const ParticleSystem& sleeper) {
     Watched& w = m_watched[token];
     EraseOne(w.sleepers, &sleeper);
     if (!w.sleepers.empty() || !w.transform) return;
-    if (w.transform->RenderWatcher() == this) w.transform->SetRenderWatcher(nullptr, 0);
+    if (w.transform->Watcher(WatchSlot::Render) == this) w.transform->SetWatcher(WatchSlot::Render, nullptr, 0);
     w.transform = nullptr;
     m_freeTokens.push_back(token);
 }

@@ -26,7 +26,7 @@ TEST_F(TransformWatcherTest, HearsEachOwnChangeWithItsToken) {
     LogWatcher watcher;
     engine::SceneObject& parent = scene.CreateObject("parent");
     engine::SceneObject& child = scene.CreateObject("child");
-    child.GetTransform().SetWatcher(&watcher, 7);
+    child.GetTransform().SetWatcher(engine::WatchSlot::Physics, &watcher, 7);
 
     child.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
     child.GetTransform().SetLocalRotation(10.0f);
@@ -44,7 +44,7 @@ TEST_F(TransformWatcherTest, HearsEachOwnChangeWithItsToken) {
     EXPECT_EQ(watcher.Heard.front(), "reparented 7 from parent");
 
     watcher.Heard.clear();
-    child.GetTransform().SetWatcher(nullptr, 0);
+    child.GetTransform().SetWatcher(engine::WatchSlot::Physics, nullptr, 0);
     child.GetTransform().SetLocalPosition({3.0f, 0.0f, 0.0f});
     EXPECT_TRUE(watcher.Heard.empty());
 }
@@ -52,7 +52,7 @@ TEST_F(TransformWatcherTest, HearsEachOwnChangeWithItsToken) {
 TEST_F(TransformWatcherTest, HearsTheEndOfATransformStillWatched) {
     LogWatcher watcher;
     engine::SceneObject& o = scene.CreateObject("doomed");
-    o.GetTransform().SetWatcher(&watcher, 3);
+    o.GetTransform().SetWatcher(engine::WatchSlot::Physics, &watcher, 3);
     o.Destroy();
     engine.Step();
     EXPECT_EQ(watcher.Heard, (Heard{"destroyed 3"}));
