@@ -145,6 +145,18 @@ void CircleOverlapOrvane(benchmark::State& state, bool moveOne) {
     state.counters["hits_per_query"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
+// Box2D's side of a circle overlap: the fixtures in the query's box that the circle placed at `at`
+// really overlaps.
+struct Box2DOverlap : b2QueryCallback {
+    b2CircleShape circle;
+    b2Transform at;
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) found.push_back(f);
+        return true;
+    }
+};
+
 void CircleOverlapBox2D(benchmark::State& state, bool moveOne) {
     b2World world(b2Vec2(0.0f, 0.0f));
     std::vector<b2Body*> bodies;
@@ -157,15 +169,7 @@ void CircleOverlapBox2D(benchmark::State& state, bool moveOne) {
         bodies.push_back(world.CreateBody(&def));
         bodies.back()->CreateFixture(&shape, 0.0f);
     }
-    struct Query : b2QueryCallback {
-        b2CircleShape circle;
-        b2Transform at;
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) found.push_back(f);
-            return true;
-        }
-    } query;
+    Box2DOverlap query;
     query.circle.m_radius = k_circleRadius;
     const auto centres = CircleCentres();
     size_t i = 0, hits = 0;
@@ -372,15 +376,7 @@ void MoversBox2D(benchmark::State& state) {
         bodies.push_back(world.CreateBody(&def));
         bodies.back()->CreateFixture(&fixture);
     }
-    struct Overlap : b2QueryCallback {
-        b2CircleShape circle;
-        b2Transform at;
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) found.push_back(f);
-            return true;
-        }
-    } overlap;
+    Box2DOverlap overlap;
     overlap.circle.m_radius = k_moverReach;
     Box2DCast cast;
     cast.categories = k_wallCategory;
