@@ -45,7 +45,7 @@ void WallLayer::GenerateLayer(const std::vector<const Modifier::EnviroModifier*>
     dirt.clear();
     dirt.reserve(static_cast<size_t>(m_dirt.Count()));
     m_dirt.ForEach([&](int slot) { dirt.push_back(CellOfSlot(slot)); });
-    m_dirt = FenwickOrder();
+    m_dirt = OrderedSlots();
     m_overrides.clear();
     m_overrides.shrink_to_fit();
     m_weights = SequentialWeights();
@@ -89,7 +89,7 @@ void WallLayer::MergeOverrides(const std::vector<const Modifier::EnviroModifier*
 
 void WallLayer::FillBase() {
     const int length = Length();
-    m_dirt = FenwickOrder(length);
+    m_dirt = OrderedSlots(length);
     std::vector<int> notDirt;
     for (int x = 0; x < Width(); ++x) {
         for (int y = 0; y < Height(); ++y) {

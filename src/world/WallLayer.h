@@ -12,7 +12,7 @@
 #include "src/core/Range2Int.h"
 #include "src/world/EnviroModifier.h"
 #include "src/world/EnvironmentLayer.h"
-#include "src/world/FenwickOrder.h"
+#include "src/world/OrderedSlots.h"
 #include "src/world/SequentialWeights.h"
 #include "src/world/WallType.h"
 
@@ -100,7 +100,7 @@ private:
     Utils::BoundsInt m_spawnBounds;
 
     // Working state of one generation.
-    FenwickOrder m_dirt;                // the dirt list, in base-fill order
+    OrderedSlots m_dirt;                // the dirt list, in base-fill order
     std::vector<int8_t> m_overrides;    // forced type per cell, -1 where none
     // The distance-weighted choice's weight per slot for the curve of the running vein pass.
     mutable SequentialWeights m_weights;

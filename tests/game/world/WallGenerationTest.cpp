@@ -7,7 +7,7 @@
 #include "src/actors/MonsterSO.h"
 #include "src/data/CaveSO.h"
 #include "src/data/EnvironmentGeneratorSO.h"
-#include "src/world/FenwickOrder.h"
+#include "src/world/OrderedSlots.h"
 #include "src/world/WallGeneration.h"
 #include "src/world/WallLayer.h"
 
@@ -32,7 +32,7 @@ using engine::Vector2Int;
 using Orvane::Environment::BoolGrid;
 using Orvane::Environment::CaveSO;
 using Orvane::Environment::EnvironmentGeneratorSO;
-using Orvane::Environment::FenwickOrder;
+using Orvane::Environment::OrderedSlots;
 using Orvane::Environment::WallLayer;
 using Orvane::Environment::WallType;
 using Orvane::Environment::Generation::RectInt;
@@ -98,22 +98,34 @@ std::string Picture(const WallLayer& walls) {
     return out;
 }
 
-TEST(FenwickOrder, FindsTheKthRemainingSlotInOrderAsSlotsLeave) {
-    FenwickOrder order(37);
-    std::vector<int> reference(37);
-    for (int i = 0; i < 37; ++i) reference[static_cast<size_t>(i)] = i;
-    engine::Random::InitState(7);
-    while (!reference.empty()) {
-        ASSERT_EQ(order.Count(), static_cast<int>(reference.size()));
-        for (size_t k = 0; k < reference.size(); ++k) ASSERT_EQ(order.Kth(static_cast<int>(k)), reference[k]);
-        const int gone = reference[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(reference.size())))];
-        EXPECT_TRUE(order.Remove(gone));
-        EXPECT_FALSE(order.Remove(gone)) << "a slot leaves once";
-        EXPECT_FALSE(order.Contains(gone));
-        std::erase(reference, gone);
+TEST(OrderedSlots, FindsTheKthRemainingSlotInOrderAsSlotsLeave) {
+    // Less than a word, and over several counted groups with a partial last word.
+    for (const int size : {37, 1100}) {
+        OrderedSlots order(size);
+        std::vector<int> reference(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) reference[static_cast<size_t>(i)] = i;
+        engine::Random::InitState(7);
+        while (!reference.empty()) {
+            ASSERT_EQ(order.Count(), static_cast<int>(reference.size()));
+            // Every k on the small set; on the large one the ends and a stride through it.
+            for (size_t k = 0; k < reference.size(); k += size < 100 ? 1 : 37)
+                ASSERT_EQ(order.Kth(static_cast<int>(k)), reference[k]) << size;
+            ASSERT_EQ(order.Kth(order.Count() - 1), reference.back()) << size;
+            const int gone = reference[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(reference.size())))];
+            EXPECT_TRUE(order.Remove(gone));
+            EXPECT_FALSE(order.Remove(gone)) << "a slot leaves once";
+            EXPECT_FALSE(order.Contains(gone));
+            std::erase(reference, gone);
+            if (reference.size() % 97 == 0) {
+                std::vector<int> listed;
+                order.ForEach([&](int slot) { listed.push_back(slot); });
+                ASSERT_EQ(listed, reference) << size;
+            }
+        }
+        EXPECT_TRUE(order.Empty());
+        EXPECT_THROW(order.Kth(0), std::out_of_range);
+        EXPECT_FALSE(order.Contains(size)) << "no slot past the end";
     }
-    EXPECT_TRUE(order.Empty());
-    EXPECT_THROW(order.Kth(0), std::out_of_range);
 }
 
 TEST(WallGeneration, FillsBorderSpawnAreaAndDirtOnASmallMap) {
