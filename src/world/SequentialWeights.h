@@ -6,25 +6,26 @@
 //
 // While a running value v stays inside one binade [2^e, 2^(e+1)), each float step v +/- w rounds
 // w to a whole number of units in the last place of that binade, the same number whether adding
-// or subtracting; only an exact tie depends on the parity of v's last unit. So a tree over blocks
-// of slots keeps, per binade and per starting parity, how many units a subtree moves the value.
-// A walk jumps a subtree when the value ends inside the binade it started in, and steps slot by
-// slot with real float operations elsewhere (where the value changes binade, or is tiny). The
-// per-binade counts are computed on first use and forgotten along the path of a cleared slot.
+// or subtracting; only an exact tie depends on the parity of v's last unit. So, per binade, each
+// block of slots keeps how many units it moves the value, and each group of blocks the sum of
+// those: a walk skips whole groups and blocks while the value stays in its binade (integer
+// arithmetic on the value's significand), and steps slot by slot with real float operations
+// through the one block where it leaves the binade, or where a weight ties. The counts are kept
+// current as slots are cleared, only for the binades where a nonzero weight can be skipped.
 // A sum resumes from where the last one passed the first slot cleared since.
 // Weights usually take few distinct values, so each slot names an entry of a table of values and
 // the rounding of each value at each binade is looked up instead of redone per slot.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace Orvane::Environment {
 
 class SequentialWeights {
 public:
-    // The lowest binade a walk jumps in; below it, it steps slot by slot.
+    // The lowest binade a walk may skip blocks in; below it, it steps slot by slot.
     static constexpr int k_lowestBinade = -12;
 
     SequentialWeights() = default;
@@ -47,49 +48,49 @@ public:
     int FirstSlotReaching(float value);
 
 private:
-    // Moves the value past the whole node when it stays inside its binade; false when it would not.
-    bool Jump(int node, float& value, bool subtract);
-    // The node covers the blocks lo .. hi - 1.
-    void AddNode(int node, int lo, int hi, float& value);
-    // Adds the blocks from .. of the node's lo .. hi - 1.
-    void AddFrom(int node, int lo, int hi, int from, float& value);
-    int SubtractNode(int node, float& value);
-    // Units the node moves a value of the binade for each starting parity (computed on first use).
-    const int64_t* Units(int node, int binade);
-    int64_t* UnitsAt(size_t node, int binade) {
-        return &m_units[(node * static_cast<size_t>(m_binades) + static_cast<size_t>(binade)) * 2];
-    }
-    void BlockUnits(int block, int binade, int64_t* out);
+    static constexpr int k_blockBits = 5;  // 32 slots per block: what a walk steps through one by one
+    static constexpr int k_groupBits = 6;  // 64 blocks per group, so a group's tied blocks fit one word
+    // Blocks are skipped in the highest binades only: a value below them is within a few blocks
+    // of where the walk started or stops. 16 of them keep a block's counts in one cache line.
+    static constexpr int k_skippedBinades = 16;
+    // A count this large never fits in a binade, so larger ones are kept at it: a block's count is
+    // exact while it could be skipped, and only then.
+    static constexpr int32_t k_countCap = int32_t{1} << 24;
+    struct alignas(64) BlockCounts {
+        int32_t units[k_skippedBinades];
+    };
+    struct GroupCounts {
+        int64_t units[k_skippedBinades];
+        uint64_t tied[k_skippedBinades];  // the group's blocks that hold a tie at the binade
+    };
+
+    // Where a skip from block `from` at the skipped binade j stops: the first block that would
+    // move the value by more than `room` units in total, or that holds a tie; `moved` is what the
+    // blocks before it move the value by.
+    int SkipBlocks(int j, int from, int64_t room, int64_t& moved) const;
+    // The skipped binade of a value, or -1 when the value cannot be skipped with (not above 0,
+    // or outside the binades kept).
+    int SkippedBinade(uint32_t bits) const;
     void Build();
-    // A value's rounding at a binade, and whether it is a tie there.
-    int64_t ValueUnits(int32_t value, int binade) const {
-        return m_valueUnits[static_cast<size_t>(value) * static_cast<size_t>(m_binades) + static_cast<size_t>(binade)];
-    }
-    bool ValueTies(int32_t value, int binade) const { return (m_valueTies[static_cast<size_t>(value)] >> binade) & 1u; }
     int BlockBegin(int block) const { return block << k_blockBits; }
     int BlockEnd(int block) const;
-
-    static constexpr int k_blockBits = 5;  // 32 slots per block: what a walk steps through one by one
-    static constexpr int k_updatedLevels = 4;  // a cleared slot updates the counts of this many levels above its block
 
     std::vector<float> m_weights;
     std::vector<float> m_values;         // the distinct weights, the last one 0
     std::vector<int32_t> m_valueOfSlot;  // per slot, its entry in m_values (the 0 once cleared)
-    std::vector<int64_t> m_valueUnits;   // per value and binade, the value's rounding
-    std::vector<uint64_t> m_valueTies;   // per value, the binades where it is a tie
-    // Heap-ordered tree, root at 1; node m_leafBase + b is block b.
-    int m_leafBase = 1;
-    int m_binades = 0;     // binades k_lowestBinade .. k_lowestBinade + m_binades - 1 can be jumped in
-    bool m_plain = true;   // totals too large for the unit counts: plain loops only
-    struct Node {
-        int32_t nonzero = 0;  // slots of nonzero weight under the node
-        double total = 0.0;   // approximate weight under the node, only to skip hopeless jumps
-        uint64_t known = 0;   // the binades whose counts are up to date
-        uint64_t tied = 0;    // of those, where a weight under the node is a tie
-    };
-    std::vector<Node> m_nodes;
-    std::unique_ptr<int64_t[]> m_units;  // per node and binade, the counts for parities 0 and 1
-    std::vector<double> m_scale;     // per binade, 1 / its unit in the last place
+    int m_blocks = 0;
+    int m_groups = 0;
+    bool m_plain = true;  // totals too large for the unit counts: plain loops only
+    // The binades blocks can be skipped in: k_lowestBinade + m_firstSkipped and the m_skipped - 1
+    // above it. Below, every nonzero weight alone would take the value out of its binade, or the
+    // value is small.
+    int m_firstSkipped = 0;
+    int m_skipped = 0;
+    std::vector<BlockCounts> m_valueUnits;  // per value, its rounding at each skipped binade
+    std::vector<int8_t> m_valueTie;         // per value, the one skipped binade where it is a tie, or -1
+    std::vector<BlockCounts> m_blockUnits;  // per block, the units it moves the value by
+    std::vector<std::array<uint8_t, k_skippedBinades>> m_blockTies;  // per block, how many of its weights tie at each binade
+    std::vector<GroupCounts> m_groupCounts;
     // The last sum's running value after each stretch of blocks it passed, in order, and the
     // first block where a slot was cleared since: the stretches ending at or before it still hold.
     struct Passed {

@@ -124,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                        return w < 0.3f ? -0.0f : w;
                    },
                    true},
+        // Weights a million times apart: the heavy ones alone leave any low binade, so their
+        // counts there are kept at a cap, and the light ones are skipped in long runs.
+        WeightCase{"HeavyAmongLight", 30000,
+                   [](std::mt19937& rng) {
+                       const int kind = std::uniform_int_distribution<int>(0, 199)(rng);
+                       if (kind == 0) return std::uniform_real_distribution<float>(100.0f, 1000.0f)(rng);
+                       return std::uniform_real_distribution<float>(0.0005f, 0.001f)(rng);
+                   }},
         WeightCase{"OneValueRepeated", 40000, [](std::mt19937&) { return 0.2f; }},
         WeightCase{"AFewSlots", 7, [](std::mt19937& rng) { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng); }},
         // A table of few values, as the distance bands give: a few hundred values over many slots,
