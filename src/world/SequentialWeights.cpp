@@ -102,10 +102,6 @@ void SequentialWeights::Build() {
     int highest = k_lowestBinade;
     while (std::ldexp(1.0, highest) <= total) ++highest;
     const int binades = highest - k_lowestBinade + 2;
-    // The counts of a block at the lowest binade are its weight times 2^(23 - lowest): keep them
-    // and their sums in 62 bits, and the sets of binades in 64.
-    m_plain = total >= std::ldexp(1.0, 62 - 23 + k_lowestBinade) || binades > 64;
-    if (m_plain) return;
     // A weight of [2^k, 2^(k+1)) alone moves a value of binade k or lower out of it, so blocks
     // holding any weight can only be skipped from binade k + 1 up.
     m_firstSkipped = binades;
@@ -154,7 +150,6 @@ void SequentialWeights::Clear(int slot) {
     float& w = m_weights[static_cast<size_t>(slot)];
     if (w == 0.0f) return;
     w = 0.0f;
-    if (m_plain) return;
     const int block = slot >> k_blockBits;
     m_cleanBlocks = std::min(m_cleanBlocks, block);
     const size_t value = static_cast<size_t>(m_valueOfSlot[static_cast<size_t>(slot)]);
@@ -212,10 +207,6 @@ int SequentialWeights::SkipBlocks(int j, int from, int64_t room, int64_t& moved)
 
 float SequentialWeights::Sum() {
     float value = 0.0f;
-    if (m_plain) {
-        for (const float w : m_weights) value += w;
-        return value;
-    }
     // Resume after the last stretch that ends before the first block cleared since the last sum.
     const auto kept = std::upper_bound(m_passed.begin(), m_passed.end(), m_cleanBlocks,
                                        [](int clean, const Passed& p) { return clean < p.endBlock; });
@@ -248,7 +239,7 @@ float SequentialWeights::Sum() {
 int SequentialWeights::FirstSlotReaching(float value) {
     // The skips rely on the value being above 0; from 0 or below (or NaN) the loop settles it at
     // the first nonzero slot.
-    if (m_plain || !(value > 0.0f)) {
+    if (!(value > 0.0f)) {
         for (int slot = 0; slot < Size(); ++slot) {
             const float w = m_weights[static_cast<size_t>(slot)];
             if (w == 0.0f) continue;

@@ -80,7 +80,6 @@ private:
     std::vector<int32_t> m_valueOfSlot;  // per slot, its entry in m_values (the 0 once cleared)
     int m_blocks = 0;
     int m_groups = 0;
-    bool m_plain = true;  // totals too large for the unit counts: plain loops only
     // The binades blocks can be skipped in: k_lowestBinade + m_firstSkipped and the m_skipped - 1
     // above it. Below, every nonzero weight alone would take the value out of its binade, or the
     // value is small.
