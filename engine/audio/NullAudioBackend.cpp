@@ -12,7 +12,23 @@ int64_t CurrentFrame() { return Engine::Exists() ? Time::FrameCount() : 0; }
 }  // namespace
 
 void NullAudioBackend::PlaySound(const SoundPlay& play) {
+    if (m_played.size() == k_playedWindow) m_played.pop_front();
     m_played.push_back(PlayedSound{play.group, play.file, play.volume, play.pitch, play.audible, CurrentFrame()});
+    auto count = m_playCounts.find(play.group);
+    if (count == m_playCounts.end()) count = m_playCounts.emplace(play.group, 0).first;
+    ++count->second;
+    ++m_totalPlayed;
+}
+
+int64_t NullAudioBackend::PlayCount(std::string_view group) const {
+    const auto count = m_playCounts.find(group);
+    return count == m_playCounts.end() ? 0 : count->second;
+}
+
+void NullAudioBackend::ClearPlayed() {
+    m_played.clear();
+    m_playCounts.clear();
+    m_totalPlayed = 0;
 }
 
 void NullAudioBackend::SetMixerMuted(bool muted) {

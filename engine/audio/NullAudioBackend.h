@@ -1,11 +1,17 @@
 #pragma once
-// The headless audio backend: plays nothing and records everything it was asked, with the frame
-// number, so that tests can check which sounds a behaviour made.
+// The headless audio backend: plays nothing and records what it was asked, with the frame number,
+// so that tests can check which sounds a behaviour made. The sound log keeps only the most recent
+// plays (a long run must not grow without bound) beside a count of every play per sound group.
 
 #include "engine/audio/AudioBackend.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +32,9 @@ struct MixerMuteChange {
 
 class NullAudioBackend final : public AudioBackend {
 public:
+    // How many of the latest plays the log keeps.
+    static constexpr std::size_t k_playedWindow = 256;
+
     std::string_view Name() const override { return "null"; }
     void PlaySound(const SoundPlay& play) override;
     void SetMixerMuted(bool muted) override;
@@ -33,8 +42,15 @@ public:
     void StopMusic() override;
     void SetMusicVolume(float volume) override { m_musicVolume = volume; }
 
-    const std::vector<PlayedSound>& Played() const { return m_played; }
-    void ClearPlayed() { m_played.clear(); }
+    // The latest plays, oldest first: at most k_playedWindow of them.
+    const std::deque<PlayedSound>& Played() const { return m_played; }
+    // Every play since the start (or the last ClearPlayed), audible or not, per group and in all.
+    int64_t PlayCount(std::string_view group) const;
+    const std::map<std::string, int64_t, std::less<>>& PlayCounts() const { return m_playCounts; }
+    int64_t TotalPlayed() const { return m_totalPlayed; }
+    // Forgets the recent plays and the counts.
+    void ClearPlayed();
+
     const std::vector<MixerMuteChange>& MuteChanges() const { return m_muteChanges; }
     bool MixerMuted() const { return m_muted; }
 
@@ -44,7 +60,9 @@ public:
     const std::vector<std::string>& MusicStarts() const { return m_musicStarts; }
 
 private:
-    std::vector<PlayedSound> m_played;
+    std::deque<PlayedSound> m_played;
+    std::map<std::string, int64_t, std::less<>> m_playCounts;
+    int64_t m_totalPlayed = 0;
     std::vector<MixerMuteChange> m_muteChanges;
     bool m_muted = false;
     std::string m_musicClip;

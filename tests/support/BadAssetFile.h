@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace testsupport {
@@ -18,6 +19,8 @@ struct BadAssetFile {
     const char* field;  // "" when the fault is the whole file's
     const char* fault;
 };
+
+inline void PrintTo(const BadAssetFile& c, std::ostream* os) { *os << c.label; }
 
 inline void ExpectRefused(const std::function<void()>& load, const std::string& file, const BadAssetFile& c) {
     try {

@@ -1,6 +1,12 @@
 #include "engine/app/CommandLine.h"
 
+#include "support/ParamNames.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +58,14 @@ struct BadArgs {
     const char* mentions;
 };
 
+std::string Joined(const std::vector<std::string>& args) {
+    std::string joined;
+    for (const std::string& a : args) joined += (joined.empty() ? "" : " ") + a;
+    return joined;
+}
+
+void PrintTo(const BadArgs& c, std::ostream* os) { *os << '"' << Joined(c.args) << '"'; }
+
 class CommandLineErrors : public ::testing::TestWithParam<BadArgs> {};
 
 TEST_P(CommandLineErrors, GiveUsageAndExitCodeTwo) {
@@ -74,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--window", "big"}, "--window"},
                       BadArgs{{"--window", "10x10"}, "--window"},
                       BadArgs{{"--screenshot", "a.png"}, "--screenshot needs --frames"},
-                      BadArgs{{"--input", "/nonexistent/script.json"}, "--input"}));
+                      BadArgs{{"--input", "/nonexistent/script.json"}, "--input"}),
+    [](const ::testing::TestParamInfo<BadArgs>& info) { return testsupport::TestName(Joined(info.param.args)); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 
 namespace assets_test {
 namespace {
@@ -20,6 +21,8 @@ struct BadFile {
     const char* field;  // JSON path, empty when the whole file is at fault
     const char* fault;
 };
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 std::function<void()> Record(std::string path) {
     return [path] { Assets::Load<MonsterStats>(path); };

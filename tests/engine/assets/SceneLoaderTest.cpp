@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct BrokenScene {
     const char* name;
     const char* error;  // the file and the field, from the fixture asset folder
 };
+
+void PrintTo(const BrokenScene& c, std::ostream* os) { *os << c.name; }
 
 class BrokenSceneLoadTest : public AssetTest, public ::testing::WithParamInterface<BrokenScene> {};
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -63,6 +64,8 @@ struct ExplicitCase {
     float expectedVolume;
     float expectedPitch;
 };
+
+void PrintTo(const ExplicitCase& c, std::ostream* os) { *os << c.label; }
 
 class AudioExplicitTest : public AudioTest, public ::testing::WithParamInterface<ExplicitCase> {};
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct BadCase {
     const char* json;
     const char* field;  // the field the message must name
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.label; }
 
 class SoundBankBadDataTest : public ::testing::TestWithParam<BadCase> {};
 

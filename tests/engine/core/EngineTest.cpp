@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
+#include "support/ParamNames.h"
 
 #include <gmock/gmock.h>
 
@@ -97,7 +98,8 @@ TEST_P(CallbackExceptionTest, IsLoggedWithTypeAndObjectAndTheLoopGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, CallbackExceptionTest,
                          ::testing::Values("OnCreated", "OnEnabled", "OnFirstFrame", "OnFrame", "OnLateFrame",
-                                           "OnDisabled", "OnDestroyed"));
+                                           "OnDisabled", "OnDestroyed"),
+                         testsupport::TextParamName{});
 
 TEST_F(EngineTest, StepInsideAFrameIsRefused) {
     Recorder& a = Make("A");

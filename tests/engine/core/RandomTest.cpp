@@ -3,8 +3,10 @@
 #include "CoreTestSupport.h"
 
 #include "engine/core/Random.h"
+#include "support/ParamNames.h"
 
 #include <climits>
+#include <ostream>
 #include <vector>
 
 namespace coretest {
@@ -14,6 +16,8 @@ struct IntCase {
     int32_t min;
     int32_t max;
 };
+
+void PrintTo(const IntCase& c, std::ostream* os) { *os << "[" << c.min << ", " << c.max << ")"; }
 
 class RandomIntTest : public ::testing::TestWithParam<IntCase> {};
 
@@ -33,7 +37,10 @@ TEST_P(RandomIntTest, StaysInTheHalfOpenRangeOrGivesMin) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntTest,
                          ::testing::Values(IntCase{0, 10}, IntCase{-5, 5}, IntCase{3, 4}, IntCase{4, 4},
-                                           IntCase{9, 2}, IntCase{INT32_MIN, INT32_MAX}));
+                                           IntCase{9, 2}, IntCase{INT32_MIN, INT32_MAX}),
+                         [](const ::testing::TestParamInfo<IntCase>& info) {
+                             return "From" + testsupport::NumberName(info.param.min) + "To" + testsupport::NumberName(info.param.max);
+                         });
 
 TEST(RandomTest, FloatDrawsStayInTheirClosedRanges) {
     engine::Random::InitState(11);

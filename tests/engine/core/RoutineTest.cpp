@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <stdexcept>
 
 using ::testing::ElementsAre;
@@ -41,6 +42,8 @@ struct WaitCase {
     engine::Routine (*start)(int64_t& resumed);
     int64_t expectedFrame;  // frames of 0.1 s, started before frame 1
 };
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineWaitTest : public CoreTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -189,6 +192,8 @@ struct StopCase {
     void (*stop)(Recorder& host, engine::RoutineHandle handle);
     int resumesAfterStop;  // a destroyed object still runs its frame: it dies at the frame's end
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineStopTest : public CoreTest, public ::testing::WithParamInterface<StopCase> {};
 

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -174,6 +175,8 @@ struct FailingLoad {
     const char* scene;
     const char* error;
 };
+
+void PrintTo(const FailingLoad& c, std::ostream* os) { *os << c.scene; }
 
 class FailingSingleLoadTest : public SceneFlowTest, public ::testing::WithParamInterface<FailingLoad> {};
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ostream>
 #include <utility>
 
 namespace coretest {
@@ -32,6 +33,8 @@ struct ParentCase {
     float rotation;
     engine::Vector3 scale;  // same magnitude on x and y, so that world values are exact
 };
+
+void PrintTo(const ParentCase& c, std::ostream* os) { *os << c.name; }
 
 class TransformTest : public CoreTest, public ::testing::WithParamInterface<ParentCase> {
 protected:

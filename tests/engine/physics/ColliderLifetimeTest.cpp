@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,8 @@ struct DropCase {
     std::string name;
     std::function<void(BoxCollider2D&, SceneObject& parent)> action;
 };
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class ColliderDropsOut : public PhysicsFixture, public ::testing::WithParamInterface<DropCase> {};
 
@@ -62,6 +65,8 @@ struct PlacementCase {
     Vector2 inside;   // a world point the box covers after the move
     Vector2 outside;  // one it no longer covers
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapeFollowsPlacement : public PhysicsFixture, public ::testing::WithParamInterface<PlacementCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -19,6 +20,8 @@ struct OverlapCase {
     Quad2D box;
     bool expected;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
 class QuadOverlap : public ::testing::TestWithParam<OverlapCase> {};
 
@@ -65,6 +68,8 @@ struct CastCase {
     float hitDistance;
     Vector2 normal;
 };
+
+void PrintTo(const CastCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxCastAgainstWall : public ::testing::TestWithParam<CastCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -56,6 +57,8 @@ struct StartCase {
     Vector2 direction;
     bool hit;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartOverlapRule : public PhysicsFixture, public ::testing::WithParamInterface<StartCase> {};
 

@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/AnimationEvents.h"
 #include "engine/render/Animator.h"
+#include "support/ParamNames.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace rendertest {
@@ -143,6 +145,8 @@ struct BadController {
     const char* field;
 };
 
+void PrintTo(const BadController& c, std::ostream* os) { *os << c.field; }
+
 class BadControllerTest : public ::testing::TestWithParam<BadController> {};
 
 TEST_P(BadControllerTest, NamesTheFaultyField) {
@@ -167,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "states[0].tracks[0].property"},
         BadController{R"({"states": [{"name": "A", "tracks": [{"property": "scale", "keys": [{"time": 0, "value": 1}]}]}]})",
                       "states[0].tracks[0].keys[0].value"},
-        BadController{R"({"states": [{"name": "A", "duraton": 1}]})", "states[0].duraton"}));
+        BadController{R"({"states": [{"name": "A", "duraton": 1}]})", "states[0].duraton"}),
+    [](const ::testing::TestParamInfo<BadController>& info) { return testsupport::TestName(info.param.field); });
 
 // The controller reader keeps the asset files' rules: finite numbers that fit their type, the
 // value types of each field, no unknown field, every required field; each refusal names the file,

@@ -2,12 +2,17 @@
 
 #include "RenderFixture.h"
 
+#include <ostream>
+#include <string>
+
 namespace rendertest {
 namespace {
 
 struct Output {
     int width, height;
 };
+
+void PrintTo(const Output& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class CameraRoundTrip : public RenderFixture, public ::testing::WithParamInterface<Output> {
 protected:
@@ -39,7 +44,10 @@ TEST_P(CameraRoundTrip, ScreenAndWorldPointsConvertBothWays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, CameraRoundTrip, ::testing::Values(Output{1280, 720}, Output{720, 1280}));
+INSTANTIATE_TEST_SUITE_P(Outputs, CameraRoundTrip, ::testing::Values(Output{1280, 720}, Output{720, 1280}),
+                         [](const ::testing::TestParamInfo<Output>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(RenderFixture, MainCameraPrefersTheTaggedOneAndForgetsDisabledCameras) {
     auto& untagged = scene.CreateObject("Other").AddComponent<engine::Camera>();

@@ -2,6 +2,7 @@
 // clamped inputs, the alpha carried along, and round trips.
 
 #include "engine/render/Color.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,8 @@ struct WrapCase {
     float same;  // the hue in [0, 1) that it stands for
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << "hue " << c.hue; }
+
 class HueWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(HueWrap, AHueOutsideTheCircleGoesRound) {
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Hues, HueWrap,
                          ::testing::Values(WrapCase{1.0f, 0.0f}, WrapCase{1.25f, 0.25f}, WrapCase{-0.25f, 0.75f},
                                            WrapCase{-1.0f, 0.0f}, WrapCase{3.5f, 0.5f}, WrapCase{-1e-9f, 0.0f},
                                            WrapCase{std::numeric_limits<float>::quiet_NaN(), 0.0f},
-                                           WrapCase{std::numeric_limits<float>::infinity(), 0.0f}));
+                                           WrapCase{std::numeric_limits<float>::infinity(), 0.0f}),
+                         [](const ::testing::TestParamInfo<WrapCase>& info) { return "Hue" + testsupport::NumberName(info.param.hue); });
 
 TEST(ColorHsv, SaturationAndValueAreKeptInRange) {
     const Color over = Color::HSVToRGB(0.0f, 1.5f, 1.0f);  // saturation read as 1

@@ -5,10 +5,12 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/render/SpriteSheet.h"
+#include "support/ParamNames.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 
 namespace rendertest {
@@ -62,6 +64,8 @@ struct BadSheet {
     const char* field;
 };
 
+void PrintTo(const BadSheet& c, std::ostream* os) { *os << c.field; }
+
 class BadSheetTest : public ::testing::TestWithParam<BadSheet> {};
 
 TEST_P(BadSheetTest, NamesTheFaultyField) {
@@ -81,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSheet{R"({"texture": "t.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [0, 0, 4, 4]},
                                   {"name": "a", "rect": [4, 4, 4, 4]}]})",
                                "sprites[1].name"},
-                      BadSheet{R"({"texture": "t.png", "width": 8, "height": 8, "sprite": []})", "sprite"}));
+                      BadSheet{R"({"texture": "t.png", "width": 8, "height": 8, "sprite": []})", "sprite"}),
+    [](const ::testing::TestParamInfo<BadSheet>& info) { return testsupport::TestName(info.param.field); });
 
 // The sheet reader keeps the asset files' rules; each refusal names the file, the JSON path and
 // the fault.

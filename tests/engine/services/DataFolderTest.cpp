@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace engine {
@@ -39,6 +40,8 @@ struct FolderCase {
     std::optional<std::string> xdg;  // relative to the test folder unless it starts with '!'
     std::string expected;            // relative to the test folder
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
@@ -99,6 +102,8 @@ struct IdCase {
     std::optional<std::string> second;
     std::string expected;
 };
+
+void PrintTo(const IdCase& c, std::ostream* os) { *os << c.name; }
 
 class DeviceIdTest : public ::testing::TestWithParam<IdCase> {};
 

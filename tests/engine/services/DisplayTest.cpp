@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace engine {
@@ -51,6 +52,8 @@ struct SafeAreaCase {
     Rect given;
     Rect expected;
 };
+
+void PrintTo(const SafeAreaCase& c, std::ostream* os) { *os << c.name; }
 
 class DisplaySafeAreaTest : public DisplayTest, public ::testing::WithParamInterface<SafeAreaCase> {};
 

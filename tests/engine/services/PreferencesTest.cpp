@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -91,6 +92,8 @@ struct BadFileCase {
     int keptValue;          // what "Kept" reads after loading
     const char* logFragment;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 class PreferencesBadFileTest : public PreferencesTest, public ::testing::WithParamInterface<BadFileCase> {};
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 
 namespace timeline_test {
 namespace {
@@ -45,6 +46,8 @@ struct BadTimeline {
     const char* field;  // JSON path; empty when the whole file is at fault
     const char* fault;
 };
+
+void PrintTo(const BadTimeline& c, std::ostream* os) { *os << c.name; }
 
 std::function<void()> Timeline(std::string path) {
     return [path] { TimelineAsset::Load(path); };

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 
 namespace timeline_test {
@@ -129,6 +130,8 @@ struct WrapCase {
     size_t aStarts;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 class WrapModeTest : public TimelineTest, public ::testing::WithParamInterface<WrapCase> {};
 
 TEST_P(WrapModeTest, OnlyWrapNoneStopsAtTheEndAndRaisesStoppedOnce) {
@@ -188,6 +191,8 @@ struct Interruption {
     size_t aEnds;
     const char* error;  // expected in the error log; nullptr: no error
 };
+
+void PrintTo(const Interruption& c, std::ostream* os) { *os << c.name; }
 
 class InterruptionTest : public TimelineTest, public ::testing::WithParamInterface<Interruption> {};
 
@@ -284,6 +289,8 @@ struct UpdateCase {
     engine::TimelineUpdateMode mode;
     double time;
 };
+
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateModeTest : public TimelineTest, public ::testing::WithParamInterface<UpdateCase> {};
 

@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct ModeCase {
     bool unscaled;
     float halfWay;  // the share of the move done after half a second of frames
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class PausedPanel : public UIAnimationTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -273,6 +276,8 @@ struct BadClip {
     const char* file;
     const char* message;
 };
+
+void PrintTo(const BadClip& c, std::ostream* os) { *os << c.file; }
 
 class BadPropertyClip : public UIAnimationTest, public ::testing::WithParamInterface<BadClip> {};
 

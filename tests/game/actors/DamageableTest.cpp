@@ -1,4 +1,5 @@
 #include "game/actors/ActorFixture.h"
+#include "support/ParamNames.h"
 
 #include <cmath>
 #include <limits>
@@ -53,7 +54,8 @@ TEST_P(DamageRefused, LeavesLifeEventsAndSoundsUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, DamageRefused,
-                         ::testing::Values(0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()));
+                         ::testing::Values(0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()),
+                         testsupport::NumberParamName{"Damage"});
 
 TEST_F(DamageableTest, HitAboveZeroRaisesDamageTakenThenHitSound) {
     m_life->TakeDamage(30.0f, false);

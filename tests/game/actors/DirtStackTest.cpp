@@ -19,12 +19,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace gametest {
@@ -92,6 +94,8 @@ struct StartCase {
     int blocks;  // 0: no event
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "value " << c.value; }
+
 class StartingBlocks : public DirtStackTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartingBlocks, TruncatesTowardZeroAndRaisesOnlyFromOne) {
@@ -105,7 +109,10 @@ TEST_P(StartingBlocks, TruncatesTowardZeroAndRaisesOnlyFromOne) {
 INSTANTIATE_TEST_SUITE_P(Values, StartingBlocks,
                          ::testing::Values(StartCase{3.7f, 3}, StartCase{0.0f, 0}, StartCase{0.99f, 0},
                                            StartCase{-4.0f, 0}, StartCase{std::nanf(""), 0},
-                                           StartCase{1e20f, std::numeric_limits<int>::max() / 2 + 1}));
+                                           StartCase{1e20f, std::numeric_limits<int>::max() / 2 + 1}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                             return "Value" + testsupport::NumberName(info.param.value);
+                         });
 
 TEST_F(DirtStackTest, ColumnGrowsWithTheCountUpToFortyFive) {
     DirtStack& stack = FreshStack();

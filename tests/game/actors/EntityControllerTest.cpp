@@ -2,8 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "support/ParamNames.h"
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 namespace actortest {
 namespace {
@@ -68,6 +71,8 @@ struct FacingCase {
     bool flipAfter;
 };
 
+void PrintTo(const FacingCase& c, std::ostream* os) { *os << (c.flipBefore ? "flipped" : "unflipped") << ", moving (" << c.direction.x << ", " << c.direction.y << ")"; }
+
 class Facing : public MoverTest, public ::testing::WithParamInterface<FacingCase> {};
 
 TEST_P(Facing, FollowsClearHorizontalMovementOnly) {
@@ -81,7 +86,12 @@ TEST_P(Facing, FollowsClearHorizontalMovementOnly) {
 INSTANTIATE_TEST_SUITE_P(Threshold, Facing,
                          ::testing::Values(FacingCase{false, {0.03f, 1.0f}, false}, FacingCase{true, {0.03f, 1.0f}, true},
                                            FacingCase{true, {0.05f, 1.0f}, true}, FacingCase{false, {-0.06f, 0.0f}, true},
-                                           FacingCase{true, {0.06f, 0.0f}, false}));
+                                           FacingCase{true, {0.06f, 0.0f}, false}),
+                         [](const ::testing::TestParamInfo<FacingCase>& info) {
+                             return std::string(info.param.flipBefore ? "Flipped" : "Unflipped") + "MovingX" +
+                                    testsupport::NumberName(info.param.direction.x) + "Y" +
+                                    testsupport::NumberName(info.param.direction.y);
+                         });
 
 class WallStop : public MoverTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -106,7 +116,7 @@ TEST_P(WallStop, DiagonalSlidesAlongAndKeepsTheGap) {
     EXPECT_NEAR(At(walker).x + 0.4f, 0.9f - k_step, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blockers, WallStop, ::testing::Values("Walls", "Elevator"));
+INSTANTIATE_TEST_SUITE_P(Blockers, WallStop, ::testing::Values("Walls", "Elevator"), testsupport::TextParamName{});
 
 TEST_F(MoverTest, VerticalCastUsesTheColliderOffset) {
     // Ceiling face at y = 1; the box's top is at position.y + 0.1 + 0.4.

@@ -4,6 +4,9 @@
 
 #include "engine/assets/AssetError.h"
 
+#include <ostream>
+#include <string>
+
 namespace actortest {
 namespace {
 
@@ -12,6 +15,10 @@ using Orvane::Entity::Entity;
 
 // Which public entry a hit comes through.
 enum class Entry { Instigator, Tower };
+
+std::string ToString(Entry entry) { return entry == Entry::Instigator ? "Instigator" : "Tower"; }
+
+void PrintTo(Entry entry, std::ostream* os) { *os << ToString(entry); }
 
 void Hit(Entity& entity, Entry entry, float damage) {
     if (entry == Entry::Instigator) {
@@ -39,7 +46,8 @@ TEST_P(FrozenHit, DoublesAndShowsIceButBurnTicksStay) {
     EXPECT_EQ(m_effects, std::vector<std::string>{"fire"});  // an ice hit plays no effect
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, FrozenHit, ::testing::Values(Entry::Instigator, Entry::Tower));
+INSTANTIATE_TEST_SUITE_P(Entries, FrozenHit, ::testing::Values(Entry::Instigator, Entry::Tower),
+                         [](const ::testing::TestParamInfo<Entry>& info) { return ToString(info.param); });
 
 TEST_F(ActorTest, UnfrozenHitIsPlainAndShownAboveTheActor) {
     TestEntity& walker = Spawn("walker", {3.0f, 4.0f});
@@ -73,6 +81,12 @@ struct ElementCase {
     std::vector<std::string> effects;
 };
 
+std::string ElementName(const ElementCase& c) {
+    return c.element ? std::string(engine::EnumNameOf(*c.element)) : std::string("NoElement");
+}
+
+void PrintTo(const ElementCase& c, std::ostream* os) { *os << ElementName(c); }
+
 class ElementEffect : public ActorTest, public ::testing::WithParamInterface<ElementCase> {};
 
 TEST_P(ElementEffect, PicksTheHitEffect) {
@@ -91,7 +105,8 @@ using E = Orvane::Upgrade::UpgradeElement;
 INSTANTIATE_TEST_SUITE_P(Elements, ElementEffect,
                          ::testing::Values(ElementCase{std::nullopt, {"hit"}}, ElementCase{E::Fire, {"fire"}},
                                            ElementCase{E::Electricity, {"electricity"}}, ElementCase{E::Ice, {}},
-                                           ElementCase{E::Rock, {}}));
+                                           ElementCase{E::Rock, {}}),
+                         [](const ::testing::TestParamInfo<ElementCase>& info) { return ElementName(info.param); });
 
 TEST_F(ActorTest, LifeEventsReachTheActor) {
     TestEntity& walker = Spawn("walker");
@@ -128,6 +143,8 @@ struct BadTemplate {
     const char* name;
     const char* fault;
 };
+
+void PrintTo(const BadTemplate& c, std::ostream* os) { *os << c.name; }
 
 class BrokenActorTemplate : public ActorTest, public ::testing::WithParamInterface<BadTemplate> {};
 

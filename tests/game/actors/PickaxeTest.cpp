@@ -34,6 +34,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -315,6 +316,8 @@ struct DamageCase {
     float enemy;
     int block;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class PickaxeDamageTest : public PickaxeTest, public ::testing::WithParamInterface<DamageCase> {};
 

@@ -22,12 +22,14 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Haptics.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace gametest {
@@ -99,6 +101,8 @@ struct MetaCase {
     int startBlocks;
 };
 
+void PrintTo(const MetaCase& c, std::ostream* os) { *os << c.rowsBought << " shop rows bought"; }
+
 class MinerMeta : public Miner, public ::testing::WithParamInterface<MetaCase> {};
 
 TEST_P(MinerMeta, LifeSpeedAndBlocksFromDataAndShop) {
@@ -117,7 +121,10 @@ TEST_P(MinerMeta, LifeSpeedAndBlocksFromDataAndShop) {
 // Data: life 100, speed 4.
 INSTANTIATE_TEST_SUITE_P(Shop, MinerMeta,
                          ::testing::Values(MetaCase{0, 100.0f, 4.0f, 0}, MetaCase{1, 110.0f, 4.0f, 0},
-                                           MetaCase{6, 110.0f, 4.25f, 5}));
+                                           MetaCase{6, 110.0f, 4.25f, 5}),
+                         [](const ::testing::TestParamInfo<MetaCase>& info) {
+                             return "RowsBought" + testsupport::NumberName(info.param.rowsBought);
+                         });
 
 TEST_F(Miner, HpLevelsAddPercentagesOfTheBaseAndKeepTheRatio) {
     BuyShopRows(1);  // B = 110

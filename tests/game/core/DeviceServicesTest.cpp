@@ -24,6 +24,7 @@
 #include "engine/services/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,12 @@ TEST_P(FrameRateTest, FirstFrameRaisesTheTargetToTheWholeDisplayRate) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest,
                          ::testing::Values(RateCase{{120, 1}, -1, 120}, RateCase{{60000, 1001}, -1, 59},
-                                           RateCase{{60, 1}, 144, 144}, RateCase{{60, 1}, 30, 60}));
+                                           RateCase{{60, 1}, 144, 144}, RateCase{{60, 1}, 30, 60}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) {
+                             const RateCase& c = info.param;
+                             return "Rate" + std::to_string(c.rate.numerator) + "_" + std::to_string(c.rate.denominator) +
+                                    "From" + testsupport::NumberName(c.targetBefore);
+                         });
 
 TEST_F(DeviceServicesTest, ALowerDisplayRateLaterNeverLowersTheTarget) {
     ASSERT_TRUE(engine::Display::SetRefreshRate({120, 1}));

@@ -6,11 +6,13 @@
 #include "src/core/GameStatsManager.h"
 
 #include "engine/core/Time.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace gametest {
@@ -46,6 +48,8 @@ struct RerollCase {
     int32_t rerolls;
 };
 
+void PrintTo(const RerollCase& c, std::ostream* os) { *os << "meta " << c.meta; }
+
 class RerollCountTest : public ::testing::TestWithParam<RerollCase> {};
 
 TEST_P(RerollCountTest, TruncatesTowardZeroWithinTheIntegerRange) {
@@ -58,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RerollCase{3.0e9f, std::numeric_limits<int32_t>::max()},
                       RerollCase{-3.0e9f, std::numeric_limits<int32_t>::min()},
                       RerollCase{std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::max()},
-                      RerollCase{std::numeric_limits<float>::quiet_NaN(), 0}));
+                      RerollCase{std::numeric_limits<float>::quiet_NaN(), 0}),
+    [](const ::testing::TestParamInfo<RerollCase>& info) { return "Meta" + testsupport::NumberName(info.param.meta); });
 
 TEST_F(GameStatsManagerTest, MonstersNotifyAtOnceAndDiamondsOnlyWhenTheDisplayIsRefreshed) {
     std::vector<int> monsters;

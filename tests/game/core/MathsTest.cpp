@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct CornersCase {
     Matrix2D localToWorld;
     Quad expected;
 };
+
+void PrintTo(const CornersCase& c, std::ostream* os) { *os << c.name; }
 
 class MathsCorners : public ::testing::TestWithParam<CornersCase> {};
 
@@ -81,6 +84,8 @@ struct PointCase {
     bool inside;
 };
 
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
 class MathsPointInQuad : public ::testing::TestWithParam<PointCase> {};
 
 TEST_P(MathsPointInQuad, SameAnswerForEitherWinding) {
@@ -122,6 +127,8 @@ struct OverlapCase {
     bool overlap;
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
 class MathsQuadOverlap : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(MathsQuadOverlap, SymmetricInItsArguments) {
@@ -149,6 +156,8 @@ struct MedianCase {
     std::vector<float> angles;
     float median;
 };
+
+void PrintTo(const MedianCase& c, std::ostream* os) { *os << c.name; }
 
 class MathsCircularMedian : public ::testing::TestWithParam<MedianCase> {};
 
@@ -182,6 +191,8 @@ struct TruncateCase {
     int32_t high;
     int32_t expected;
 };
+
+void PrintTo(const TruncateCase& c, std::ostream* os) { *os << c.name; }
 
 class MathsTruncateToInt : public ::testing::TestWithParam<TruncateCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -21,6 +22,8 @@ struct DrawCase {
     Range2Int range;
     std::set<int32_t> values;  // exactly the values that many draws must give
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class Range2IntDraw : public ::testing::TestWithParam<DrawCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,8 @@ struct CellCase {
     Vector3 position;
     Vector2Int cell;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 
 class Vector2IntUtilsCell : public ::testing::TestWithParam<CellCase> {};
 

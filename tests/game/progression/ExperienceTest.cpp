@@ -10,10 +10,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,8 @@ struct Rounding {
     int counted;
 };
 
+void PrintTo(const Rounding& c, std::ostream* os) { *os << "orb " << c.orb << " times " << c.multiplier; }
+
 class ExperienceRounding : public Experience, public ::testing::WithParamInterface<Rounding> {};
 
 TEST_P(ExperienceRounding, GainIsRoundedHalfToEven) {
@@ -159,7 +163,11 @@ TEST_P(ExperienceRounding, GainIsRoundedHalfToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Experience, ExperienceRounding,
                          ::testing::Values(Rounding{1.5f, 1, 2}, Rounding{1.5f, 3, 4}, Rounding{1.5f, 5, 8},
-                                           Rounding{1.0f, 7, 7}, Rounding{1.1f, 10, 11}, Rounding{1.2f, 2, 2}));
+                                           Rounding{1.0f, 7, 7}, Rounding{1.1f, 10, 11}, Rounding{1.2f, 2, 2}),
+                         [](const ::testing::TestParamInfo<Rounding>& info) {
+                             return "Orb" + testsupport::NumberName(info.param.orb) + "Times" +
+                                    testsupport::NumberName(info.param.multiplier);
+                         });
 
 TEST_F(Experience, PlayerXpUpgradesReplaceTheMultiplier) {
     Orvane::Upgrade::UpgradeList* list =

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct OddCurve {
     std::vector<Need> needs;
 };
 
+void PrintTo(const OddCurve& c, std::ostream* os) { *os << c.name; }
+
 class OddCurves : public ::testing::TestWithParam<OddCurve> {};
 
 TEST_P(OddCurves, NeedAsTheWalkGives) {
@@ -98,6 +101,8 @@ struct BadCurve {
     std::string fields;
     std::string field;
 };
+
+void PrintTo(const BadCurve& c, std::ostream* os) { *os << c.name; }
 
 class RefusedCurve : public LevelCurveFile, public ::testing::WithParamInterface<BadCurve> {};
 

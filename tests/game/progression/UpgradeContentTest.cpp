@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "ApplyElectricityTower": [], "ApplyRockTower": [{"ChoiceData": "@bad/unflagged"}])",
                 "fields.ApplyRockTower[0].ChoiceData", "IsApplyElement"},
         BadList{"MissingArray", "TowerUpgradeListsSO", R"("FireRateUpgradeCommon": [])", "fields.FireRateUpgradeRare",
-                "missing"}));
+                "missing"}),
+    testsupport::CaseName{});
 
 TEST_F(UpgradeContent, AFlaggedCardOnAStatListIsRefused) {
     WriteAsset("bad/flagged", R"({"kind": "record", "type": "ChoiceOptionTowerUpgradeSO",

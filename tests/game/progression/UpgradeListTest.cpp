@@ -8,6 +8,7 @@
 #include "src/progression/UpgradeRequirementsManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_P(NewList, HasNoLevelAndOffersTheFirst) {
     EXPECT_EQ(masked, length - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, NewList, ::testing::Values(0, 1, 4));
+INSTANTIATE_TEST_SUITE_P(Lengths, NewList, ::testing::Values(0, 1, 4), testsupport::NumberParamName{"Length"});
 
 TEST(UpgradeList, UpgradeRaisesOnceWithTheNewCurrentRecord) {
     const auto levels = HPLevels(3);

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/services/Device.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -56,7 +58,8 @@ TEST_P(EncryptionLength, IsVectorPlusTheNextWholeBlockAndRoundTrips) {
     EXPECT_EQ(EncryptionUtility::Decrypt(*encrypted, FixtureKey()), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EncryptionLength, ::testing::Values(0u, 1u, 15u, 16u, 59u, 63u, 64u, 65u));
+INSTANTIATE_TEST_SUITE_P(Sizes, EncryptionLength, ::testing::Values(0u, 1u, 15u, 16u, 59u, 63u, 64u, 65u),
+                         testsupport::NumberParamName{"Bytes"});
 
 // These read the shipped settings.
 class ShippedSettings : public ::testing::Test {
@@ -123,6 +126,8 @@ struct BadSettingsCase {
     std::string json;
     std::string field;  // the field the error must name
 };
+
+void PrintTo(const BadSettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSaveSettings : public ::testing::TestWithParam<BadSettingsCase> {};
 

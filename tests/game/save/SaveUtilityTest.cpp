@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -84,6 +85,8 @@ struct DecodeCase {
     SaveValues values;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveDecode : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(SaveDecode, MatchesMembersByKey) {
@@ -121,6 +124,8 @@ struct DamagedCase {
     LoadStatus status;
     SaveValues values;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedSave : public SaveFile, public ::testing::WithParamInterface<DamagedCase> {};
 

@@ -29,12 +29,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace gametest {
@@ -156,6 +158,8 @@ struct FruitCase {
     float expectedRatio;
 };
 
+void PrintTo(const FruitCase& c, std::ostream* os) { *os << "after losing " << c.damageShare << " of the life"; }
+
 class FruitTest : public CollectableTest, public ::testing::WithParamInterface<FruitCase> {};
 
 TEST_P(FruitTest, WaitsAtFullLifeThenHealsTwentyPercent) {
@@ -172,7 +176,10 @@ TEST_P(FruitTest, WaitsAtFullLifeThenHealsTwentyPercent) {
     EXPECT_EQ(Played("SFX_Fruit_Eat"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heal, FruitTest, ::testing::Values(FruitCase{0.5f, 0.7f}, FruitCase{0.1f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Heal, FruitTest, ::testing::Values(FruitCase{0.5f, 0.7f}, FruitCase{0.1f, 1.0f}),
+                         [](const ::testing::TestParamInfo<FruitCase>& info) {
+                             return "AfterLosing" + testsupport::NumberName(info.param.damageShare);
+                         });
 
 TEST_F(CollectableTest, KeyTakesTheMinersHolderAndFollowsItWhileASecondWaits) {
     auto keyTemplate = engine::Assets::Load<engine::ObjectTemplate>("templates/collectables/key");

@@ -10,6 +10,7 @@
 #include "src/world/WallLayer.h"
 
 #include "engine/audio/NullAudioBackend.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,10 @@ TEST_P(SafeGetBlock, GivesAValueOnlyInsideTheGrid) {
 INSTANTIATE_TEST_SUITE_P(Cells, SafeGetBlock,
                          ::testing::Values(CellCase{-1, 0, false}, CellCase{0, -1, false}, CellCase{20, 0, false},
                                            CellCase{0, 20, false}, CellCase{20, 5, false}, CellCase{0, 0, true},
-                                           CellCase{19, 19, true}));
+                                           CellCase{19, 19, true}),
+                         [](const ::testing::TestParamInfo<CellCase>& info) {
+                             return "AtX" + testsupport::NumberName(info.param.x) + "Y" + testsupport::NumberName(info.param.y);
+                         });
 
 TEST(EnvironmentLayerBounds, IndicesOutsideTheArrayThrowAndLeaveTheCellsAlone) {
     WallLayer walls(Data(20, 20, 1, 4, 4));

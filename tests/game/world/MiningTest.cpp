@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,8 @@ struct HitCase {
     uint8_t lifeAfter;
     std::vector<std::string> sounds;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class MiningHitTest : public MiningTest, public ::testing::WithParamInterface<HitCase> {};
 

@@ -14,6 +14,7 @@
 #include "engine/core/Spline.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, BoxCells,
     ::testing::Values(BoxCase{"SixCells", {2.2f, 3.0f}, {4.8f, 5.0f}, {{2, 3}, {2, 4}, {3, 3}, {3, 4}, {4, 3}, {4, 4}}},
                       BoxCase{"OnlyTheCoveredCentre", {2.6f, 3.0f}, {3.6f, 4.0f}, {{3, 3}}},
-                      BoxCase{"ThinShapeMissingEveryCentre", {2.6f, 3.0f}, {2.9f, 9.0f}, {}}));
+                      BoxCase{"ThinShapeMissingEveryCentre", {2.6f, 3.0f}, {2.9f, 9.0f}, {}}),
+    testsupport::CaseName{});
 
 TEST_F(Modifiers, AnOverrideWithoutAShapeForcesNothing) {
     auto& modifier = Scene().CreateObject("Empty").AddComponent<BlockOverride>();

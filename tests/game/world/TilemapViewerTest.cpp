@@ -17,6 +17,7 @@
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Tilemap.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,10 @@ TEST_P(WallTileParity, XPicksTheTopOrBottomPairAndYTheSide) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, WallTileParity,
                          ::testing::Values(ParityCase{4, 7, 1}, ParityCase{5, 7, 3}, ParityCase{4, 6, 0},
-                                           ParityCase{5, 6, 2}, ParityCase{-1, -2, 2}, ParityCase{-2, -1, 1}));
+                                           ParityCase{5, 6, 2}, ParityCase{-1, -2, 2}, ParityCase{-2, -1, 1}),
+                         [](const ::testing::TestParamInfo<ParityCase>& info) {
+                             return "AtX" + testsupport::NumberName(info.param.x) + "Y" + testsupport::NumberName(info.param.y);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Tile lists
@@ -212,7 +216,11 @@ INSTANTIATE_TEST_SUITE_P(Directions, SnapToCardinal,
                                            SnapCase{{0.9f, -0.2f, 0}, {1, 0, 0}}, SnapCase{{0.1f, -5, 0}, {0, -1, 0}},
                                            SnapCase{{1, 1, 0}, {0, 1, 0}}, SnapCase{{-1, 1, 0}, {0, 1, 0}},
                                            SnapCase{{1, -1, 0}, {0, -1, 0}}, SnapCase{{-1, -1, 0}, {0, -1, 0}},
-                                           SnapCase{{0, 0, 0}, {0, 0, 0}}, SnapCase{{1e-6f, 0, 0}, {0, 0, 0}}));
+                                           SnapCase{{0, 0, 0}, {0, 0, 0}}, SnapCase{{1e-6f, 0, 0}, {0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<SnapCase>& info) {
+                             return "TowardsX" + testsupport::NumberName(info.param.direction.x) + "Y" +
+                                    testsupport::NumberName(info.param.direction.y);
+                         });
 
 TEST_F(TilemapViewerTest, ABumpMovesTheTileAwayAndBackThenRestoresItsTransform) {
     const engine::Matrix2D saved = m_tilemap->GetTransformMatrix({2, 2});

@@ -13,6 +13,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"XFlipOverflowsRightOfAnExactRoom", {10, 20, 3, 2}, 0, 0, 0, 0, true, false, {13, 22}},
                       TargetCase{"YFlipStartsAtTheRoomsFirstRow", {10, 20, 3, 2}, 1, 0, 0, 0, false, true, {11, 20}},
                       TargetCase{"OffsetOneIsOffsetZero", {10, 20, 8, 6}, 1, 1, 1, 1, false, false, {11, 21}},
-                      TargetCase{"OffsetsShiftByOneLess", {10, 20, 8, 6}, 1, 1, 3, 2, true, true, {14, 22}}));
+                      TargetCase{"OffsetsShiftByOneLess", {10, 20, 8, 6}, 1, 1, 3, 2, true, true, {14, 22}}),
+    testsupport::CaseName{});
 
 // 12 x 12, spawn 2 x 2 at (5, 5): with a 6 x 2 cave the top region [1, 7) x [8, 10) is the one
 // room, exactly the cave's size; its top side is the map's playable top (row 10 is the border's
@@ -267,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
     Flips, CavePlacement,
     ::testing::Values(FlipCase{"NoFlipReachesTheTopRing", false, false, {Footprint(1, 9)}},
                       FlipCase{"FlipYStaysInTheRoom", false, true, {Footprint(1, 9), Footprint(1, 8)}},
-                      FlipCase{"FlipXShiftsIntoTheLane", true, false, {Footprint(1, 9), Footprint(2, 9)}}));
+                      FlipCase{"FlipXShiftsIntoTheLane", true, false, {Footprint(1, 9), Footprint(2, 9)}}),
+    testsupport::CaseName{});
 
 TEST(WallGeneration, AnXFlippedCaveInARightEdgeRoomReachesOnlyTheInnerRightRing) {
     // 12 x 12, spawn 2 x 2: with a 2 x 5 cave the right region [8, 10) x [5, 10) and the left
@@ -331,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, VeinTotals,
     ::testing::Values(VeinCase{"Lengths1To6", {100, 100}, {1, 6}, {80, 80}, {40, 40}, false},
                       VeinCase{"SingleCellVeins", {100, 100}, {1, 1}, {50, 50}, {25, 25}, true},
-                      VeinCase{"EndlessVeins", {300, 300}, {0, 0}, {0, 0}, {0, 0}, false}));
+                      VeinCase{"EndlessVeins", {300, 300}, {0, 0}, {0, 0}, {0, 0}, false}),
+    testsupport::CaseName{});
 
 TEST(WallGeneration, VeinsStopWhenTheDirtRunsOut) {
     auto data = Map(12, 10, {4, 2});
