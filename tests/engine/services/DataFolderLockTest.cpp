@@ -61,6 +61,13 @@ TEST(DataFolderLockTest, AFolderWithoutWritePermissionIsRefused) {
     EXPECT_NE(message.find("cannot write into it"), std::string::npos) << message;
 }
 
+TEST(DataFolderLockTest, AFolderThatTakesNoNewFileIsRefusedEvenForRoot) {
+    // A process's /proc folder takes no new file whoever asks: the probe finds what bits cannot.
+    if (!std::filesystem::is_directory("/proc/self")) GTEST_SKIP() << "no /proc";
+    const std::string message = RefusalOf("/proc/self");
+    EXPECT_NE(message.find("cannot use the data folder /proc/self: cannot write into it"), std::string::npos) << message;
+}
+
 TEST(DataFolderLockTest, MakesAMissingFolderAndLeavesOnlyItsLockFile) {
     test::TempFolder root;
     {
