@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Key.h"
 #include "engine/input/SdlEventTranslator.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Display.h"
@@ -42,6 +43,7 @@ public:
         engineOptions.screen = {options.windowWidth, options.windowHeight};
         engineOptions.title = setup.title;
         engineOptions.registerGame = setup.registerGame;
+        engineOptions.claimDataFolder = true;
         m_engine = CreateEngine(engineOptions);
         if (!options.headless) {
             m_translator = m_engine->FindModule<SdlEventTranslator>();
@@ -54,7 +56,10 @@ public:
             if (!m_drawOnlyLastFrame) Renderer::RenderFrame();
             Audio::Update();
         });
-        if (!options.inputFile.empty()) Input::PlayScript(InputScript::LoadFile(options.inputFile));
+        if (!options.inputFile.empty()) {
+            Input::PlayScript(InputScript::LoadFile(options.inputFile));
+            m_scripted = true;
+        }
     }
 
     int Run() {
@@ -78,6 +83,11 @@ public:
                 return 1;
             }
             if (m_engine->QuitRequested()) break;
+            // A scripted Escape does what the key does in a window: the run ends after this frame.
+            if (m_scripted && Input::KeyPressedThisFrame(Key::Escape)) {
+                Log::Info("Escape pressed by the input script: the run ends");
+                break;
+            }
         }
         if (!m_options.screenshot.empty()) {
             // Saving draws the frame itself, so the last frame is drawn once.
@@ -114,6 +124,7 @@ private:
     SdlEventTranslator* m_translator = nullptr;  // owned by the engine, window mode only
     Subscription m_renderHook;  // declared after the engine, so it goes first
     bool m_drawOnlyLastFrame = false;
+    bool m_scripted = false;  // an --input script plays
 };
 
 }  // namespace

@@ -81,7 +81,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
         }
         throw;
     }
-    engine->AddModule<DataFolderModule>(scratch);
+    engine->AddModule<DataFolderModule>(scratch, options.claimDataFolder);
     engine->AddModule<DisplayModule>(options.screen);
     engine->AddModule<AnalyticsModule>();
     engine->AddModule<Publisher>(*engine, options.publisherSucceeds);

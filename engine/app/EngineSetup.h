@@ -1,7 +1,8 @@
 #pragma once
 // The one way to start the engine: CreateEngine builds an Engine with every module, in this fixed
 // order (and the Engine destroys them in the reverse order, after every scene):
-//   1. the data folder (a headless run that names none gets a fresh temporary one, removed last)
+//   1. the data folder (a headless run that names none gets a fresh temporary one, removed last),
+//      claimed for the engine's life when `claimDataFolder` is set
 //   2. the display, at `screen`
 //   3. the analytics file
 //   4. the publisher stand-in
@@ -50,6 +51,10 @@ struct EngineOptions {
     // Makes the haptics backend; none: a recording NullHapticsBackend headless, rumble in a window.
     std::function<std::unique_ptr<HapticsBackend>()> haptics;
     bool publisherSucceeds = true;
+    // Makes, probes and locks the data folder (DataFolderLock.h): the executable's runs set it, so
+    // that an unusable or busy folder stops the start with DataFolderError. Tests share folders
+    // within one process and leave it off.
+    bool claimDataFolder = false;
     // Registers the game's components and data records, once the asset layer is up.
     std::function<void()> registerGame;
 };

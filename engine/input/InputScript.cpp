@@ -1,9 +1,10 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/input/Input.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,10 @@ namespace engine {
 namespace {
 
 using Kind = InputScriptEvent::Kind;
+using Json = FieldReader::Json;
+
+// The asset reader's nesting limit: deeper text is refused before a document is built from it.
+constexpr int k_maxDepth = 256;
 
 constexpr std::array<std::pair<std::string_view, Kind>, 7> k_actionFields = {{
     {"move", Kind::Move},
@@ -41,7 +46,7 @@ public:
         throw InputScriptError(fmt::format("input script {}: event {}, field \"{}\": {}", m_source, m_index, field, what));
     }
 
-    InputScriptEvent Parse(const nlohmann::json& e) const {
+    InputScriptEvent Parse(const Json& e) const {
         if (!e.is_object()) Fail("expected an object such as {\"frame\": 10, \"move\": [1, 0]}");
         InputScriptEvent out;
         out.Frame = ParseFrame(e);
@@ -61,7 +66,7 @@ public:
     }
 
 private:
-    int64_t ParseFrame(const nlohmann::json& e) const {
+    int64_t ParseFrame(const Json& e) const {
         const auto it = e.find("frame");
         if (it == e.end()) FailField("frame", "missing");
         if (it->is_number_unsigned()) {
@@ -73,7 +78,7 @@ private:
         FailField("frame", fmt::format("expected a whole number, got {}", it->dump()));
     }
 
-    Vector2 ParseVector(std::string_view field, const nlohmann::json& v) const {
+    Vector2 ParseVector(std::string_view field, const Json& v) const {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
             FailField(field, fmt::format("expected [x, y] with two numbers, got {}", v.dump()));
         const Vector2 out{v[0].get<float>(), v[1].get<float>()};
@@ -81,14 +86,14 @@ private:
         return out;
     }
 
-    Key ParseKey(std::string_view field, const nlohmann::json& v) const {
+    Key ParseKey(std::string_view field, const Json& v) const {
         if (!v.is_string()) FailField(field, fmt::format("expected a key name, got {}", v.dump()));
         const auto name = v.get<std::string>();
         if (auto key = KeyFromName(name)) return *key;
         FailField(field, fmt::format("unknown key \"{}\" (keys: A-Z, 0-9, Up, Down, Left, Right, Escape, Space, Return)", name));
     }
 
-    void ParseAction(InputScriptEvent& out, std::string_view field, const nlohmann::json& v) const {
+    void ParseAction(InputScriptEvent& out, std::string_view field, const Json& v) const {
         switch (out.Type) {
         case Kind::Move: {
             const Vector2 m = ParseVector(field, v);
@@ -110,6 +115,33 @@ private:
     size_t m_index;
 };
 
+// The deepest nesting of arrays and objects in the text, strings skipped.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Scripts give pointer positions as screen pixels from the top-left, as in a screenshot; the input
+// layer counts from the lower-left, y up, as a real mouse arrives.
+Vector2 FromTopLeft(Vector2 pixels) {
+    return {pixels.x, static_cast<float>(Input::ScreenSize().y) - 1.0f - pixels.y};
+}
+
 }  // namespace
 
 InputScript InputScript::LoadFile(const std::string& path) {
@@ -121,11 +153,21 @@ InputScript InputScript::LoadFile(const std::string& path) {
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
-    nlohmann::json doc;
+    if (NestingDepth(text) > k_maxDepth)
+        throw InputScriptError(fmt::format("input script {}: nesting deeper than {} levels", source, k_maxDepth));
+    Json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw InputScriptError(fmt::format("input script {}: not valid JSON: {}", source, e.what()));
+        // The asset files' reader: every parse failure, a number beyond a double and a key given
+        // twice are refused the same way there and here.
+        doc = FieldReader::ParseDocument(text, source);
+    } catch (const AssetError& e) {
+        if (e.Field().empty()) {
+            constexpr std::string_view k_readerTag = "malformed JSON: ";
+            std::string_view fault = e.Fault();
+            if (fault.substr(0, k_readerTag.size()) == k_readerTag) fault.remove_prefix(k_readerTag.size());
+            throw InputScriptError(fmt::format("input script {}: not valid JSON: {}", source, fault));
+        }
+        throw InputScriptError(fmt::format("input script {}: key \"{}\": {}", source, e.Field(), e.Fault()));
     }
     if (!doc.is_array()) throw InputScriptError(fmt::format("input script {}: expected a JSON array of events", source));
     InputScript script;
@@ -143,9 +185,9 @@ void InputScript::ApplyDue(int64_t frame) {
         const auto& e = m_events[m_next];
         switch (e.Type) {
         case Kind::Move: Input::QueueScriptedMove(e.Value); break;
-        case Kind::PointerDown: Input::QueueMouseButton(MouseButton::Left, true, e.Value); break;
-        case Kind::PointerMove: Input::QueueMouseMove(e.Value); break;
-        case Kind::PointerUp: Input::QueueMouseButton(MouseButton::Left, false, e.Value); break;
+        case Kind::PointerDown: Input::QueueMouseButton(MouseButton::Left, true, FromTopLeft(e.Value)); break;
+        case Kind::PointerMove: Input::QueueMouseMove(FromTopLeft(e.Value)); break;
+        case Kind::PointerUp: Input::QueueMouseButton(MouseButton::Left, false, FromTopLeft(e.Value)); break;
         case Kind::Key:
             Input::QueueKey(e.KeyValue, true);
             m_pendingKeyUps.push_back(e.KeyValue);

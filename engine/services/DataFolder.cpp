@@ -34,22 +34,30 @@ std::filesystem::path HomeFolder() {
     return {};
 }
 
-std::filesystem::path Resolve() {
-    if (g_current && !g_current->Override().empty()) return g_current->Override();
-    if (Engine::Exists() && !Engine::Current().Config().dataDir.empty()) return Engine::Current().Config().dataDir;
+// The user's folder; `homeless` tells when there was no home folder for it.
+std::filesystem::path UserFolder(bool& homeless) {
+    homeless = false;
     // A relative XDG_DATA_HOME is invalid by its own rules and is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / DataFolder::k_appFolderName;
     }
     if (auto home = HomeFolder(); !home.empty()) return home / ".local" / "share" / DataFolder::k_appFolderName;
+    homeless = true;
     std::error_code ec;
     auto temp = std::filesystem::temp_directory_path(ec);
     if (ec) temp = "/tmp";
-    if (!std::exchange(g_tempWarned, true)) {
-        Log::Warning("no home folder found; keeping data in {}, which may not survive a restart",
-                     (temp / DataFolder::k_appFolderName).string());
-    }
     return temp / DataFolder::k_appFolderName;
+}
+
+std::filesystem::path Resolve() {
+    if (g_current && !g_current->Override().empty()) return g_current->Override();
+    if (Engine::Exists() && !Engine::Current().Config().dataDir.empty()) return Engine::Current().Config().dataDir;
+    bool homeless = false;
+    auto folder = UserFolder(homeless);
+    if (homeless && !std::exchange(g_tempWarned, true)) {
+        Log::Warning("no home folder found; keeping data in {}, which may not survive a restart", folder.string());
+    }
+    return folder;
 }
 
 }  // namespace
@@ -66,18 +74,33 @@ std::filesystem::path DataFolder::Path() {
     return path;
 }
 
+std::filesystem::path DataFolder::UserPath() {
+    bool homeless = false;
+    return UserFolder(homeless);
+}
+
 void DataFolder::SetPath(const std::filesystem::path& path) {
     if (!g_current) throw std::logic_error("engine::DataFolder::SetPath: the engine has no data folder module");
     g_current->SetOverride(path);
 }
 
-DataFolderModule::DataFolderModule(std::filesystem::path temporary) : m_temporary(std::move(temporary)) {
+DataFolderModule::DataFolderModule(std::filesystem::path temporary, bool claim) : m_temporary(std::move(temporary)) {
     if (g_current) throw std::logic_error("engine::DataFolderModule: only one data folder module may exist at a time");
+    if (claim) {
+        try {
+            m_lock.emplace(Resolve());
+        } catch (...) {
+            std::error_code ec;
+            if (!m_temporary.empty()) std::filesystem::remove_all(m_temporary, ec);
+            throw;
+        }
+    }
     g_current = this;
 }
 
 DataFolderModule::~DataFolderModule() {
     g_current = nullptr;
+    m_lock.reset();  // before the temporary folder that holds its file goes
     if (m_temporary.empty()) return;
     std::error_code ec;
     std::filesystem::remove_all(m_temporary, ec);

@@ -30,7 +30,8 @@ protected:
         m_engine.Step();  // learn the frame number of the input stage
     }
 
-    // Plays a script whose frames count from the next step (frame 0 = the next step's stage).
+    // Plays a script whose frames count from the next step (frame 0 = the next step's stage). Its
+    // positions count rows from the top of the 720-pixel screen: row r is y = 719 - r below.
     void PlayFromNextStep(const std::string& relativeEvents) {
         const int64_t base = m_stageFrame + 1;
         nlohmann::json events = nlohmann::json::parse(relativeEvents);
@@ -45,11 +46,11 @@ protected:
 TEST_F(FloatingJoystickTest, ScriptedDragSetsDirectionClampsAndReleases) {
     engine::Time::SetTimeScale(0.0f);  // the joystick still works in the pause
     PlayFromNextStep(R"([
-        {"frame": 0, "pointer_down": [300, 200]},
-        {"frame": 1, "pointer_move": [350, 200]},
-        {"frame": 2, "pointer_move": [302, 201]},
-        {"frame": 3, "pointer_move": [600, 600]},
-        {"frame": 4, "pointer_up": [600, 600]}
+        {"frame": 0, "pointer_down": [300, 519]},
+        {"frame": 1, "pointer_move": [350, 519]},
+        {"frame": 2, "pointer_move": [302, 518]},
+        {"frame": 3, "pointer_move": [600, 119]},
+        {"frame": 4, "pointer_up": [600, 119]}
     ])");
 
     m_engine.Step();
@@ -78,12 +79,12 @@ TEST_F(FloatingJoystickTest, IgnoresClaimedPressesAndPressesOutsideItsArea) {
     Input::SetPointerClaimer([](const engine::Pointer& p) { return p.Position.y > 600; });  // a UI bar on top
     m_joystick.SetArea(engine::Rect{0, 0, 640, 720});  // the left half
     PlayFromNextStep(R"([
-        {"frame": 0, "pointer_down": [100, 650]},
-        {"frame": 1, "pointer_move": [200, 650]},
-        {"frame": 2, "pointer_up": [200, 650]},
-        {"frame": 3, "pointer_down": [900, 100]},
-        {"frame": 4, "pointer_up": [900, 100]},
-        {"frame": 5, "pointer_down": [100, 100]}
+        {"frame": 0, "pointer_down": [100, 69]},
+        {"frame": 1, "pointer_move": [200, 69]},
+        {"frame": 2, "pointer_up": [200, 69]},
+        {"frame": 3, "pointer_down": [900, 619]},
+        {"frame": 4, "pointer_up": [900, 619]},
+        {"frame": 5, "pointer_down": [100, 619]}
     ])");
     for (int i = 0; i < 5; ++i) {
         m_engine.Step();
@@ -95,10 +96,10 @@ TEST_F(FloatingJoystickTest, IgnoresClaimedPressesAndPressesOutsideItsArea) {
 
 TEST_F(FloatingJoystickTest, HidingWhileHeldLetsGoUntilTheNextPress) {
     PlayFromNextStep(R"([
-        {"frame": 0, "pointer_down": [300, 300]},
-        {"frame": 1, "pointer_move": [400, 300]},
-        {"frame": 5, "pointer_up": [400, 300]},
-        {"frame": 6, "pointer_down": [500, 500]}
+        {"frame": 0, "pointer_down": [300, 419]},
+        {"frame": 1, "pointer_move": [400, 419]},
+        {"frame": 5, "pointer_up": [400, 419]},
+        {"frame": 6, "pointer_down": [500, 219]}
     ])");
     m_engine.Step();
     m_engine.Step();

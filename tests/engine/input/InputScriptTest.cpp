@@ -24,6 +24,10 @@ struct BadScript {
 
 void PrintTo(const BadScript& c, std::ostream* os) { *os << c.name; }
 
+// 257 and 256 levels of arrays; brackets inside a string do not count.
+const std::string k_tooDeep = std::string(257, '[') + std::string(257, ']');
+const std::string k_atTheLimit = std::string(256, '[') + R"("[[[[")" + std::string(256, ']');
+
 class BadInputScriptTest : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(BadInputScriptTest, ErrorNamesFileEventAndField) {
@@ -54,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInputScriptTest, ::testing::Values(
     BadScript{"KeyNotAString", R"([{"frame": 1, "key_down": 4}])", "event 0, field \"key_down\": expected a key name"},
     BadScript{"UnknownField", R"([{"frame": 1, "jump": true}])", "event 0, field \"jump\": unknown field"},
     BadScript{"TwoActions", R"([{"frame": 1, "move": [1, 0], "key": "W"}])", "an event holds one action"},
-    BadScript{"NoAction", R"([{"frame": 1}])", "event 0: no action field"}),
+    BadScript{"NoAction", R"([{"frame": 1}])", "event 0: no action field"},
+    BadScript{"NumberBeyondADouble", R"([{"frame": 1, "pointer_down": [1e400, 0]}])", "not valid JSON: number overflow parsing '1e400'"},
+    BadScript{"KeyGivenTwice", R"([{"frame": 1, "frame": 2, "key": "W"}])", "key \"frame\": this key is given more than once in an object"},
+    BadScript{"NestedTooDeep", k_tooDeep.c_str(), "nesting deeper than 256 levels"},
+    BadScript{"NestedAtTheLimit", k_atTheLimit.c_str(), "event 0: expected an object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScriptFileTest, MissingFileIsNamed) {
@@ -100,6 +108,29 @@ TEST_F(InputScriptPlayTest, EventsApplyAtTheStageOfTheirFrame) {
     EXPECT_TRUE(Input::KeyReleasedThisFrame(Key::Space));
     EXPECT_EQ(Input::MoveAction().ReadValue(), engine::Vector2(0, 0));
     EXPECT_TRUE(Input::ScriptFinished());
+}
+
+TEST_F(InputScriptPlayTest, PointerPositionsArePixelsFromTheTopLeftAsInAScreenshot) {
+    Input::SetScreenSize({640, 360});
+    m_engine.Step();
+    const int64_t f = m_stageFrame + 1;
+    Input::PlayScript(InputScript::Parse(fmt::format(R"([
+        {{"frame": {0}, "pointer_down": [10, 0]}},
+        {{"frame": {1}, "pointer_move": [20, 359]}},
+        {{"frame": {2}, "pointer_up": [30, 100]}}
+    ])", f, f + 1, f + 2), "pointer-test"));
+
+    // The input layer counts from the lower-left, y up, as the window's mouse arrives.
+    m_engine.Step();
+    ASSERT_EQ(Input::Pointers().size(), 1u);
+    EXPECT_EQ(Input::Pointers()[0].Position, engine::Vector2(10, 359));
+    m_engine.Step();
+    ASSERT_EQ(Input::Pointers().size(), 1u);
+    EXPECT_EQ(Input::Pointers()[0].Position, engine::Vector2(20, 0));
+    m_engine.Step();
+    ASSERT_EQ(Input::Pointers().size(), 1u);
+    EXPECT_TRUE(Input::Pointers()[0].ReleasedThisFrame);
+    EXPECT_EQ(Input::Pointers()[0].Position, engine::Vector2(30, 259));
 }
 
 TEST_F(InputScriptPlayTest, OverdueEventsApplyAtTheNextStage) {

@@ -48,8 +48,9 @@ TEST_F(PointerTest, AScriptedClickReachesAButtonWhileTheGameIsPaused) {
     const auto* image = button.GetComponent<engine::Image>();
     engine::Time::SetTimeScale(0.0f);
 
+    // Script rows count from the top of the 800-pixel screen: row 409 is 390 pixels up.
     Input::PlayScript(engine::InputScript::Parse(
-        R"([{"frame": 2, "pointer_down": [510, 390]}, {"frame": 4, "pointer_up": [510, 390]}])", "click script"));
+        R"([{"frame": 2, "pointer_down": [510, 409]}, {"frame": 4, "pointer_up": [510, 409]}])", "click script"));
     m_engine.Step();
     m_engine.Step();
     EXPECT_EQ(clicks, 0);
