@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -97,10 +95,7 @@ std::string FileOf(const std::string& dir, std::string_view path) {
 }
 
 Json ReadFile(const std::string& file, std::string_view kind) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(file, "", "file not found");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const Json document = FieldReader::ParseDocument(text, file);
+    const Json document = FieldReader::ParseFile(file);
     if (!document.is_object()) throw AssetError(file, "", "expected a JSON object at the top level, got " + FieldReader::Describe(document));
     auto given = document.find("kind");
     if (given == document.end()) throw AssetError(file, "kind", fmt::format("missing required field (\"{}\" here)", kind));

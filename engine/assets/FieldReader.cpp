@@ -5,12 +5,20 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/LoadState.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/JsonNesting.h"
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -82,6 +90,9 @@ std::string ParserMessage(const std::string& what) {
 }  // namespace
 
 FieldReader::Json FieldReader::ParseDocument(std::string_view text, const std::string& file) {
+    // Before anything is built: a document this deep would overflow the stack when copied.
+    if (JsonNestingDepth(text) > k_maxJsonDepth)
+        throw AssetError(file, "", fmt::format("nested deeper than {} levels of arrays and objects", k_maxJsonDepth));
     // A key given twice would silently keep one of the values: refuse it.
     std::vector<std::set<std::string>> keys;
     std::string duplicate;
@@ -103,6 +114,36 @@ FieldReader::Json FieldReader::ParseDocument(std::string_view text, const std::s
     if (!duplicate.empty()) throw AssetError(file, duplicate, "this key is given more than once in an object");
     return document;
 }
+
+std::string FieldReader::ReadFileText(const std::string& file) {
+    // Non-blocking: a pipe in the asset folder must not hang the load (it is refused below).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) throw AssetError(file, "", "file not found");
+        throw AssetError(file, "", fmt::format("cannot be opened: {}", std::strerror(errno)));
+    }
+    // Closed on every way out, the throwing ones included.
+    const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* owned) {
+        ::close(*owned);
+        delete owned;
+    });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw AssetError(file, "", fmt::format("cannot be read: {}", std::strerror(errno)));
+    if (S_ISDIR(info.st_mode)) throw AssetError(file, "", "is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) throw AssetError(file, "", "is not a regular file");
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw AssetError(file, "", fmt::format("cannot be read: {}", std::strerror(errno)));
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+FieldReader::Json FieldReader::ParseFile(const std::string& file) { return ParseDocument(ReadFileText(file), file); }
 
 void FieldReader::ReadTopLevel(const Json& document, const std::string& file, const std::function<void(const FieldReader&)>& read) {
     if (!document.is_object()) throw AssetError(file, "", "expected a JSON object at the top level, got " + Describe(document));

@@ -164,9 +164,16 @@ public:
     // A short rendering of a JSON value for messages: "fast", 3.5, an array of 2 ...
     static std::string Describe(const Json& value);
 
-    // Parses the text of the asset file `file` (named in errors). Malformed JSON, a number too
-    // large for a double and a key given twice in one object throw AssetError.
+    // Parses the text of the asset file `file` (named in errors), the one parse of JSON text
+    // with the asset rules. Malformed JSON, a number too large for a double, a key given twice
+    // in one object and nesting deeper than k_maxJsonDepth (refused before anything is built)
+    // throw AssetError.
     static Json ParseDocument(std::string_view text, const std::string& file);
+    // The whole text of the asset file `file`. A missing file, a folder in its place and a
+    // failed read throw AssetError naming the file and the reason.
+    static std::string ReadFileText(const std::string& file);
+    // ReadFileText, then ParseDocument.
+    static Json ParseFile(const std::string& file);
 
     // Hands a reader over the top-level object of `document` to `read`, then refuses any field
     // that was not read. Any failure but an AssetError becomes one naming the file.

@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -86,11 +84,7 @@ PlaylistDefinition ReadPlaylist(const std::string& name, const FieldReader& f, c
 }  // namespace
 
 SoundBank SoundBank::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(file.string(), "", "file not found");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), file.parent_path());
+    return Parse(FieldReader::ReadFileText(file.string()), file.string(), file.parent_path());
 }
 
 SoundBank SoundBank::Parse(std::string_view jsonText, std::string_view sourceName,

@@ -53,8 +53,9 @@ public:
         std::string_view action;
         for (const auto& [name, value] : e.items()) {
             if (name == "frame") continue;
+            const std::string_view key = name;  // clang before 16 cannot capture a structured binding
             const auto it = std::find_if(k_actionFields.begin(), k_actionFields.end(),
-                                         [&](const auto& f) { return f.first == name; });
+                                         [&](const auto& f) { return f.first == key; });
             if (it == k_actionFields.end()) FailField(name, fmt::format("unknown field (expected \"frame\" and one of {})", k_actionList));
             if (!action.empty()) FailField(name, fmt::format("an event holds one action, and this one already has \"{}\"", action));
             action = it->first;

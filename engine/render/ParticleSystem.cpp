@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -32,10 +33,15 @@ namespace {
 void ReadRange(const FieldReader& fields, std::string_view name, MinMaxFloat& out) {
     const FieldReader::Json* v = fields.ReadJson(name);
     if (!v) return;
+    // Read as floats by the field reader, which refuses a number beyond a float's range.
     if (v->is_number()) {
-        out = MinMaxFloat(v->get<float>());
+        float value = 0.0f;
+        fields.Read(name, value);
+        out = MinMaxFloat(value);
     } else if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
-        out = MinMaxFloat((*v)[0].get<float>(), (*v)[1].get<float>());
+        std::vector<float> range;
+        fields.Read(name, range);
+        out = MinMaxFloat(range[0], range[1]);
         if (out.max < out.min) fields.Fail(name, "the maximum is below the minimum");
     } else {
         fields.Fail(name, "expected a number or [min, max]");

@@ -5,13 +5,14 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,13 +21,22 @@ namespace fs = std::filesystem;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Writes every byte and forces them to the disk before the rename makes them the live file.
-bool WriteDurably(const fs::path& path, std::string_view bytes, fs::perms permissions, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(permissions));
+// Writes every byte and forces them to the disk before the rename makes them the live file. The
+// temporary is always a file of our own: whatever has its name is removed first (a link itself,
+// not what it points to), and the open refuses to follow a link or to reuse a file planted
+// between the two calls. `created` says whether the file at `path` is ours to remove on failure.
+bool WriteDurably(const fs::path& path, std::string_view bytes, fs::perms permissions, bool& created, std::string& error) {
+    created = false;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        error = fmt::format("cannot remove the stale {}: {}", path.string(), ErrnoText());
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(permissions));
     if (fd < 0) {
         error = fmt::format("cannot create {}: {}", path.string(), ErrnoText());
         return false;
     }
+    created = true;
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -63,26 +73,38 @@ bool SyncFolder(const fs::path& folder) {
 
 Files::ReadResult Files::Read(const fs::path& file, size_t maxSize) {
     ReadResult result;
-    std::error_code ec;
-    const auto status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) return result;
+    // Non-blocking: a pipe planted at the name must not hang the read (it is refused below).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) return result;
     result.status = ReadStatus::Failed;
-    if (status.type() != fs::file_type::regular) {
-        result.error = ec ? ec.message() : "not a regular file";
+    if (fd < 0) {
+        result.error = fmt::format("cannot open it: {}", ErrnoText());
         return result;
     }
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > maxSize) {
-        result.error = ec ? ec.message() : fmt::format("{} bytes is far too large (at most {} are read)", size, maxSize);
-        return result;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (in) result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) {
+    auto fail = [&](std::string why) {
+        ::close(fd);
         result.bytes.clear();
-        result.error = "reading failed";
+        result.error = std::move(why);
         return result;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(fmt::format("cannot read it: {}", ErrnoText()));
+    if (S_ISDIR(info.st_mode)) return fail("it is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    const auto size = static_cast<uintmax_t>(info.st_size);
+    if (size > maxSize) return fail(fmt::format("{} bytes is far too large (at most {} are read)", size, maxSize));
+    // Read to the end, not to the size seen: the file may change under us; it stays bounded.
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(fmt::format("cannot read it: {}", ErrnoText()));
+        if (n == 0) break;
+        if (result.bytes.size() + static_cast<size_t>(n) > maxSize)
+            return fail(fmt::format("it grew beyond {} bytes while being read", maxSize));
+        result.bytes.append(buffer, static_cast<size_t>(n));
     }
+    ::close(fd);
     result.status = ReadStatus::Read;
     return result;
 }
@@ -100,8 +122,9 @@ fs::path Files::TempPathFor(const fs::path& file) {
 
 bool Files::Replace(const fs::path& file, std::string_view bytes, fs::perms permissions, std::string& error) {
     const fs::path temp = TempPathFor(file);
-    if (!WriteDurably(temp, bytes, permissions, error)) {
-        ::unlink(temp.c_str());
+    bool created = false;
+    if (!WriteDurably(temp, bytes, permissions, created, error)) {
+        if (created) ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {

@@ -20,8 +20,9 @@ public:
         std::string error;  // why, when Failed
     };
 
-    // The whole file. Failed when it is not a regular file, cannot be read or is larger than
-    // `maxSize` (not read into memory then).
+    // The whole file. Failed when it is not a regular file (a folder, a pipe), cannot be opened or
+    // read, or is larger than `maxSize` (not read into memory then); `error` says which, with the
+    // system's reason.
     static ReadResult Read(const std::filesystem::path& file, size_t maxSize = std::numeric_limits<size_t>::max());
 
     // Whether anything (even a dangling link) has the name.
@@ -30,9 +31,11 @@ public:
     // Where Replace stages the next content of `file`.
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
 
-    // Replaces `file` with `bytes` atomically, new files getting `permissions`. False with the
-    // reason in `error` on failure; `file` is then untouched and the temporary removed. A folder
-    // that cannot be flushed after the rename is only warned about: the file is saved.
+    // Replaces `file` with `bytes` atomically, new files getting `permissions`. The temporary is
+    // created anew: whatever has its name is removed first (a planted link, not its target), and
+    // it is never opened through a link. False with the reason in `error` on failure; `file` is
+    // then untouched and the temporary removed. A folder that cannot be flushed after the rename
+    // is only warned about: the file is saved.
     static bool Replace(const std::filesystem::path& file, std::string_view bytes,
                         std::filesystem::perms permissions, std::string& error);
 

@@ -1,6 +1,7 @@
 #include "engine/services/Preferences.h"
 
 #include "engine/core/JsonInt.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Files.h"
@@ -59,15 +60,23 @@ void Preferences::Load() {
     const Files::ReadResult file = Files::Read(m_file);
     if (file.status == Files::ReadStatus::Missing) return;
     if (file.status == Files::ReadStatus::Failed) {
-        Log::Warning("{}: cannot be read; starting with empty preferences", m_file.string());
+        Log::Warning("{}: cannot be read ({}); starting with empty preferences", m_file.string(), file.error);
         m_fileIsBad = true;
         return;
     }
 
+    // Printing a value in the warnings below recurses once per level: refuse a deep file first.
+    if (JsonNestingDepth(file.bytes) > k_maxJsonDepth) {
+        Log::Warning("{}: not valid JSON (nested deeper than {} levels); starting with empty preferences", m_file.string(),
+                     k_maxJsonDepth);
+        m_fileIsBad = true;
+        return;
+    }
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(file.bytes);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only parse errors: a number beyond a double's range is an out_of_range.
         Log::Warning("{}: not valid JSON ({}); starting with empty preferences", m_file.string(), e.what());
         m_fileIsBad = true;
         return;
@@ -90,14 +99,16 @@ void Preferences::Load() {
 }
 
 bool Preferences::KeepBadFileAside() {
-    std::error_code ec;
-    if (std::filesystem::status(m_file, ec).type() == std::filesystem::file_type::not_found) return true;
+    const Files::ReadResult old = Files::Read(m_file);
+    if (old.status == Files::ReadStatus::Missing) return true;
     auto bad = m_file;
     bad += ".bad";
-    std::filesystem::copy_file(m_file, bad, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
+    // Through the same atomic replace as the file itself: a link planted at the name is replaced,
+    // never written through.
+    std::string error = old.error;
+    if (old.status == Files::ReadStatus::Failed || !Files::Replace(bad, old.bytes, std::filesystem::perms(0644), error)) {
         Log::Error("cannot save preferences to {}: the unreadable file could not be kept as {} ({})",
-                   m_file.string(), bad.string(), ec.message());
+                   m_file.string(), bad.string(), error);
         return false;
     }
     Log::Warning("{}: the unreadable file was kept as {}", m_file.string(), bad.string());

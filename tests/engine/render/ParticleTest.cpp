@@ -6,8 +6,13 @@
 
 #include "RenderFixture.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/LoadState.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -45,6 +50,36 @@ TEST_F(ParticleTest, OneShotBurstPlaysUntilItsLastParticleDies) {
     for (int i = 0; i < 4; ++i) engine.Step();
     EXPECT_EQ(p.ParticleCount(), 0);
     EXPECT_FALSE(p.IsPlaying());
+}
+
+// A range beyond a float's reach is refused like any float field, never converted.
+TEST_F(ParticleTest, RangeBeyondAFloatIsRefusedNamingTheFileAndField) {
+    struct Case {
+        const char* fields;
+        bool refused;
+        float max;  // when read
+    };
+    const Case cases[] = {{R"({"startSpeed": 1e300})", true, 0.0f}, {R"({"startSpeed": [1, -1e39]})", true, 0.0f},
+                          {R"({"startSpeed": [1, 2]})", false, 2.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const auto fields = nlohmann::ordered_json::parse(c.fields);
+        engine::SceneObject& o = scene.CreateObject("Effect");
+        o.SetActive(false);
+        auto& p = o.AddComponent<engine::ParticleSystem>();
+        engine::detail::LoadState state;
+        state.file = "effect.json";
+        try {
+            state.ReadFields(&fields, "fields", "ParticleSystem", [&p](const engine::FieldReader& r) { p.LoadFields(r); });
+            EXPECT_FALSE(c.refused) << "accepted";
+            EXPECT_EQ(p.StartSpeed.max, c.max);
+        } catch (const engine::AssetError& e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_EQ(e.File(), "effect.json");
+            EXPECT_THAT(e.Field(), ::testing::StartsWith("fields.startSpeed"));
+            EXPECT_THAT(e.Fault(), ::testing::HasSubstr("out of range for a float"));
+        }
+    }
 }
 
 TEST_F(ParticleTest, StopLetsParticlesFinishAndPauseFreezesScaledSystems) {

@@ -120,6 +120,9 @@ TEST_P(PreferencesBadFileTest, IsReportedKeptAsideAtTheFirstSaveAndNotLost) {
     EXPECT_EQ(test::TempFolder::Read(m_folder / "prefs.json.bad"), c.text);
 }
 
+// Printing a value this deep in a warning would overflow the stack.
+const std::string k_deepValue = "{\"Kept\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreferencesBadFileTest,
     ::testing::Values(BadFileCase{"Truncated", "{\"Kept\":1,\"IsAudioMu", 0, "not valid JSON"},
@@ -127,8 +130,46 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"NotAnObject", "[1,2,3]", 0, "not an object"},
                       BadFileCase{"TextValue", "{\"Kept\":4,\"IsAudioMuted\":\"yes\"}", 4, "\"IsAudioMuted\""},
                       BadFileCase{"TooLarge", "{\"Kept\":4,\"Big\":4294967296}", 4, "\"Big\""},
-                      BadFileCase{"Fraction", "{\"Kept\":4,\"Half\":0.5}", 4, "\"Half\""}),
+                      BadFileCase{"Fraction", "{\"Kept\":4,\"Half\":0.5}", 4, "\"Half\""},
+                      BadFileCase{"NumberBeyondDouble", "{\"Kept\":4,\"Huge\":1e400}", 0, "not valid JSON"},
+                      BadFileCase{"NestedTooDeep", k_deepValue.c_str(), 0, "nested deeper than 256 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Links planted at the names a save writes (the temporary file, the kept-aside copy of a bad
+// file) are replaced, never written through.
+TEST_F(PreferencesTest, LinksPlantedAtTheNamesASaveWritesAreNeverWrittenThrough) {
+    const auto victim = m_folder / "victim";
+    test::TempFolder::Write(victim, "precious");
+    test::TempFolder::Write(m_file, "{\"Kept\":");
+    std::filesystem::create_symlink(victim, m_folder / "prefs.json.tmp");
+    std::filesystem::create_symlink(victim, m_folder / "prefs.json.bad");
+
+    Preferences prefs(m_file);
+    prefs.SetInt("IsAudioMuted", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(test::TempFolder::Read(victim), "precious");
+    EXPECT_EQ(test::TempFolder::Read(m_folder / "prefs.json.bad"), "{\"Kept\":");
+    EXPECT_FALSE(std::filesystem::is_symlink(m_folder / "prefs.json.bad"));
+    EXPECT_EQ(Preferences(m_file).GetInt("IsAudioMuted"), 1);
+
+    std::filesystem::create_symlink(m_folder / "made-by-the-link", m_folder / "prefs.json.tmp");
+    prefs.SetInt("IsAudioMuted", 0);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "made-by-the-link"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_folder / "prefs.json.tmp")));
+    EXPECT_EQ(Preferences(m_file).GetInt("IsAudioMuted"), 0);
+}
+
+TEST_F(PreferencesTest, FolderInPlaceOfTheFileIsReportedWithTheReasonAndLeftAlone) {
+    std::filesystem::create_directories(m_file / "inside");
+    LogCapture log;
+    Preferences prefs(m_file);
+    EXPECT_FALSE(prefs.HasKey("IsAudioMuted"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, m_file.string() + ": cannot be read (it is a folder, not a file)"));
+    prefs.SetInt("IsAudioMuted", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(m_file / "inside"));
+}
 
 TEST_F(PreferencesTest, SharedFollowsTheDataFolderAndKeepsEachFoldersInstance) {
     test::TempFolder other;

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -217,6 +219,61 @@ TEST_F(SaveFile, WriteFailingHalfwayLeavesThePreviousSave) {
     EXPECT_FALSE(fs::exists(SaveUtility::TempPath()));
     EXPECT_EQ(SaveUtility::Load(key).Values, (SaveValues{5, 1, 0}));
 }
+
+// A link planted at the temporary name is removed, never written through: the save lands in a
+// file of its own and whatever the link pointed to (or would have created) is left as it was.
+TEST_F(SaveFile, LinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
+    const auto key = FixtureKey();
+    const fs::path victim = m_folder.Path() / "victim";
+    WriteFile(victim, {1, 2, 3});
+    const fs::path nowhere = m_folder.Path() / "created-by-the-link";
+    for (const fs::path& target : {victim, nowhere}) {
+        SCOPED_TRACE(target.filename().string());
+        fs::create_symlink(target, SaveUtility::TempPath());
+        ASSERT_TRUE(SaveUtility::Save({7, 2, 1}, key));
+        EXPECT_EQ(ReadFile(victim), (SaveSensitive::Bytes{1, 2, 3}));
+        EXPECT_FALSE(fs::exists(nowhere));
+        EXPECT_FALSE(fs::is_symlink(SaveUtility::Path()));
+        EXPECT_EQ(SaveUtility::Load(key).Values, (SaveValues{7, 2, 1}));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(SaveUtility::TempPath())));
+    }
+}
+
+// A save that cannot be read says which file and why, and is kept aside like a damaged one.
+struct UnreadableCase {
+    std::string name;
+    std::function<void(const fs::path& save)> plant;
+    std::string reason;
+};
+
+class UnreadableSave : public SaveFile, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableSave, NamesTheFileAndTheReasonAndIsKeptAside) {
+    const auto key = FixtureKey();
+    GetParam().plant(SaveUtility::Path());
+    SaveSensitive::LoadResult loaded;
+    EXPECT_NO_THROW(loaded = SaveUtility::Load(key));
+    EXPECT_EQ(loaded.Status, LoadStatus::Unreadable);
+    EXPECT_EQ(loaded.Values, SaveValues{});
+    EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error, SaveUtility::Path().string() + ": cannot be read: " + GetParam().reason));
+
+    ASSERT_TRUE(SaveUtility::MoveAside());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Aside(1))));
+    ASSERT_TRUE(SaveUtility::Save({3, 0, 0}, key));
+    EXPECT_EQ(SaveUtility::Load(key).Values, (SaveValues{3, 0, 0}));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Aside(1))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableSave,
+    ::testing::Values(
+        UnreadableCase{"FolderInItsPlace", [](const fs::path& save) { fs::create_directories(save / "inside"); },
+                       "it is a folder, not a file"},
+        UnreadableCase{"Pipe", [](const fs::path& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, "not a regular file"},
+        // The kernel answers every read of this file with an input/output error.
+        UnreadableCase{"ReadError", [](const fs::path& save) { fs::create_symlink("/proc/self/mem", save); },
+                       "cannot read it: Input/output error"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveFile, UnwritableFolderFailsTheSaveWithoutThrowing) {
     WriteFile(m_folder.Path() / "blocker", {0});
