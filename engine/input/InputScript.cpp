@@ -20,9 +20,6 @@ namespace {
 using Kind = InputScriptEvent::Kind;
 using Json = FieldReader::Json;
 
-// The asset reader's nesting limit: deeper text is refused before a document is built from it.
-constexpr int k_maxDepth = 256;
-
 constexpr std::array<std::pair<std::string_view, Kind>, 7> k_actionFields = {{
     {"move", Kind::Move},
     {"pointer_down", Kind::PointerDown},
@@ -116,27 +113,6 @@ private:
     size_t m_index;
 };
 
-// The deepest nesting of arrays and objects in the text, strings skipped.
-int NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 // Scripts give pointer positions as screen pixels from the top-left, as in a screenshot; the input
 // layer counts from the lower-left, y up, as a real mouse arrives.
 Vector2 FromTopLeft(Vector2 pixels) {
@@ -154,12 +130,10 @@ InputScript InputScript::LoadFile(const std::string& path) {
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
-    if (NestingDepth(text) > k_maxDepth)
-        throw InputScriptError(fmt::format("input script {}: nesting deeper than {} levels", source, k_maxDepth));
     Json doc;
     try {
-        // The asset files' reader: every parse failure, a number beyond a double and a key given
-        // twice are refused the same way there and here.
+        // The asset files' reader: every parse failure, a number beyond a double, a key given
+        // twice and nesting too deep are refused the same way there and here.
         doc = FieldReader::ParseDocument(text, source);
     } catch (const AssetError& e) {
         if (e.Field().empty()) {

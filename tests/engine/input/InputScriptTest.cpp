@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInputScriptTest, ::testing::Values(
     BadScript{"NoAction", R"([{"frame": 1}])", "event 0: no action field"},
     BadScript{"NumberBeyondADouble", R"([{"frame": 1, "pointer_down": [1e400, 0]}])", "not valid JSON: number overflow parsing '1e400'"},
     BadScript{"KeyGivenTwice", R"([{"frame": 1, "frame": 2, "key": "W"}])", "key \"frame\": this key is given more than once in an object"},
-    BadScript{"NestedTooDeep", k_tooDeep.c_str(), "nesting deeper than 256 levels"},
+    BadScript{"NestedTooDeep", k_tooDeep.c_str(), "nested deeper than 256 levels"},
     BadScript{"NestedAtTheLimit", k_atTheLimit.c_str(), "event 0: expected an object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
