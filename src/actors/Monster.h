@@ -2,9 +2,12 @@
 // A pooled monster: an Entity that the pickaxes, the towers and the burns hit through the
 // TakeDamage overloads of Entity.
 // Minimal for now: the class-wide life modifier that each level root sets at its first frame, and
-// no reaction to its death or healing yet; movement, pooling and its data come with the monsters.
+// the notification of leaving play, which nothing raises yet; movement, pooling, its data and its
+// reaction to death or healing come with the monsters.
 
 #include "src/actors/Entity.h"
+
+#include "engine/core/Event.h"
 
 namespace Orvane::Entity {
 
@@ -14,6 +17,10 @@ public:
     static inline float s_lifeModifier = 1.0f;
 
     static void SetMonsterLifeModifier(float value) { s_lifeModifier = value; }
+
+    // Raised each time the monster leaves play (killed, or vanished off screen), once it is back
+    // in its pool; listeners remove themselves when notified.
+    engine::Event<Monster&> MonsterDie;
 
 protected:
     void Entity_LifeReachedZero() override {}

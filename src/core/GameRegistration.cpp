@@ -14,6 +14,7 @@
 #include "src/actors/KeyHolder.h"
 #include "src/actors/PlayerCharacter.h"
 #include "src/actors/PlayerController.h"
+#include "src/actors/RuntimeTimelineBinding.h"
 #include "src/data/PlayerSO.h"
 #include "src/defences/ConstructionBlock.h"
 #include "src/core/AudioManager.h"
@@ -25,6 +26,7 @@
 #include "src/core/HapticManager.h"
 #include "src/core/LayerManager.h"
 #include "src/core/PhaseManager.h"
+#include "src/core/PhaseTrack.h"
 #include "src/core/ParserFloatingJoystickNewInputSystem.h"
 #include "src/core/PlayerSpawn.h"
 #include "src/core/PoolComponent.h"
@@ -95,6 +97,8 @@ void RegisterGame() {
     ComponentRegistry::Register<GameSceneManager>("GameSceneManager");
     ComponentRegistry::Register<TimelineManager>("TimelineManager");
     ComponentRegistry::Register<PhaseAlternation::PhaseManager>("PhaseManager");
+    ComponentRegistry::Register<CustomTrack::MonsterSpawn::RuntimeTimelineBinding>("RuntimeTimelineBinding");
+    CustomTrack::PhaseAlternation::RegisterPhaseTrack();
     ComponentRegistry::Register<GameStatsManager>("GameStatsManager");
     ComponentRegistry::Register<::CameraManager>("CameraManager");
     ComponentRegistry::Register<Pool::ScenePoolManager>("ScenePoolManager");

@@ -62,7 +62,7 @@ void GameSceneManager::LoadFields(const engine::FieldReader& f) {
     f.ReadRequired("m_metaUpgradePrefab", m_metaUpgradePrefab);
     f.ReadRequired("m_levelList", m_levelList);
     f.Read("m_environmentData", m_environmentData);
-    f.Read("m_timeline", m_timeline);
+    engine::TimelineAsset::ReadField(f, "m_timeline", m_timeline);
     f.Read("m_monsterLifeModifier", m_monsterLifeModifier);
     f.Read("m_gameLevelScript", m_gameLevelScript);
 }

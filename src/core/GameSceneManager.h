@@ -27,6 +27,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/timeline/TimelineAsset.h"
 
 #include <memory>
 #include <string>
@@ -133,7 +134,7 @@ public:
     // m_cameraManagerPrefab, m_layerManagerPrefab, m_experienceManagerPrefab,
     // m_collectableManagerPrefab, m_upgradeManagerPrefab, m_joystickUIPrefab, m_audioManagerPrefab,
     // m_metaUpgradePrefab and m_levelList, all required; m_environmentData (checked when the root
-    // is created), m_timeline (a timeline asset path), m_monsterLifeModifier (default 1) and
+    // is created), m_timeline (the level timeline, "@timelines/..."), m_monsterLifeModifier (default 1) and
     // m_gameLevelScript (a component reference), optional.
     void LoadFields(const engine::FieldReader& f) override;
 
@@ -170,7 +171,7 @@ private:
     std::shared_ptr<const LevelsInformationSO> m_levelList;
     // Per level data
     std::shared_ptr<const Orvane::Environment::EnvironmentGeneratorSO> m_environmentData;
-    std::string m_timeline;
+    std::shared_ptr<const engine::TimelineAsset> m_timeline;
     float m_monsterLifeModifier = 1.0f;
     engine::Ref<Orvane::LevelScript::GameLevelScript> m_gameLevelScript;
 

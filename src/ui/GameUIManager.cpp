@@ -2,6 +2,7 @@
 
 #include "src/core/GameSceneManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -34,6 +35,14 @@ void GameUIManager::ClosePauseMenu() {
     SetPauseGame(false);
     m_pauseScreenShown = false;
 }
+
+void GameUIManager::SetWave(int currentWave, int waveCount) { engine::Log::Info("Wave {}/{}", currentWave, waveCount); }
+
+void GameUIManager::SetTimer(float) {}
+
+void GameUIManager::OpenInvasionStartScreen() { engine::Log::Info("Invasion start screen"); }
+
+void GameUIManager::OpenInvasionEndScreen() { engine::Log::Info("Invasion end screen"); }
 
 void GameUIManager::SetPauseGame(bool pause) {
     engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);

@@ -28,6 +28,14 @@ public:
     // Resumes and hides the pause screen.
     void ClosePauseMenu();
 
+    // The wave counter: waves done of the level's count.
+    void SetWave(int currentWave, int waveCount);
+    // The countdown to the next invasion, in seconds (0 when none is scheduled).
+    void SetTimer(float timeInSeconds);
+    // The banners of an invasion's start and end.
+    void OpenInvasionStartScreen();
+    void OpenInvasionEndScreen();
+
     bool IsDefeatScreenShown() const { return m_defeatScreenShown; }
     bool IsVictoryScreenShown() const { return m_victoryScreenShown; }
     bool IsPauseScreenShown() const { return m_pauseScreenShown; }

@@ -36,7 +36,8 @@ const std::vector<std::string> k_creationOrder = {
 };
 
 // The root's first-frame step, its activation (the scene is already active), then the first
-// frames of what the root created, in creation order.
+// frames of what the root created, in creation order, and last, in the timeline stage of the same
+// frame, the first phase clip of the timeline.
 const std::vector<std::string> k_firstFrameOrder = {
     "Player upgrades initialised",
     "Elemental effects initialised",
@@ -59,6 +60,7 @@ const std::vector<std::string> k_firstFrameOrder = {
     "order: first frame camera",
     "order: first frame pools",
     "order: first frame spawn marker",
+    "Start phase :MiningPhase",
 };
 
 using GameSceneManagerTest = LevelTest;
@@ -74,7 +76,7 @@ TEST_F(GameSceneManagerTest, CreatesTheManagersInOrderAndInitialisesThemBeforeTh
     created.pop_back();
     EXPECT_EQ(created, k_creationOrder);
 
-    EXPECT_EQ(LinesWith(m_log, {"initialised", "generated", "set around", "started", "Progression", "first frame"}),
+    EXPECT_EQ(LinesWith(m_log, {"initialised", "generated", "set around", "started", "Progression", "first frame", "Start phase"}),
               k_firstFrameOrder);
     EXPECT_EQ(ErrorCount(m_log), 0u);
 

@@ -1,9 +1,10 @@
 // The two ends of a run: defeat by each reason (pause at once, defeat screen after 1 s or 4.5 s of
 // real time, the elevator's explosion once the camera arrives), victory (progression only in the
 // level at the current index), the run's diamonds added to the save once, and a second end that
-// changes nothing.
+// changes nothing; the fail event carries the number of waves ended at the defeat.
 
 #include "game/support/LevelFixture.h"
+#include "game/support/PhaseFixture.h"
 
 #include "src/core/GameStatsManager.h"
 #include "src/data/LevelsInformationSO.h"
@@ -175,6 +176,20 @@ TEST_F(RunEndTest, VictoryTellsTheLevelScriptItWon) {
     GameSceneManager& root = LoadLevel("Level_Script");
     root.TriggerGameVictory();
     EXPECT_EQ(CountWith(m_log, "script: end win"), 1u);
+}
+
+using RunEndWaveTest = PhaseTest;
+
+// Mining 2-10, Invasion 10-15, Mining 15-25: one wave has ended from 15 s on.
+TEST_F(RunEndWaveTest, TheFailEventCarriesTheWavesEndedAtTheDefeat) {
+    Start("phases_alternating");
+    StepUntilTime(12.0);
+    ASSERT_EQ(Phases().CurrentInvasionIndex(), 0);
+    StepUntilTime(16.0);
+    ASSERT_EQ(Phases().CurrentInvasionIndex(), 1);
+    m_log.Clear();
+    m_root->TriggerGameOver(Reason::PlayerDied);
+    EXPECT_EQ(CountWith(m_log, "[GameAnalyticsEvent] Progression: Fail, Level_NoTimeline, Wave_1, 0"), 1u);
 }
 
 }  // namespace
