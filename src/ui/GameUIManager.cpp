@@ -107,9 +107,9 @@ void GameUIManager::OnDestroyed() {
 }
 
 engine::RectTransform* GameUIManager::DiamondCountUI() const {
-    if (const UICount* counter = m_diamondCount.Get())
-        if (auto* rect = counter->GetComponent<engine::RectTransform>()) return rect;
-    return m_diamondCountUI.Get();
+    if (engine::RectTransform* given = m_diamondCountUI.Get()) return given;
+    const UICount* counter = m_diamondCount.Get();
+    return counter ? counter->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void GameUIManager::OpenTowerChoice(OnChose onChose) {

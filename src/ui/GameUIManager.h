@@ -106,8 +106,8 @@ public:
     engine::Animator* InvasionEndAnimator() const { return m_invasionEndAnimator.Get(); }
     engine::Animator* BossComingAnimator() const { return m_bossComingAnimator.Get(); }
 
-    // The diamond counter that flying diamonds head for: the diamond count's rectangle, else the
-    // one given here, else none.
+    // The diamond counter that flying diamonds head for: the rectangle given here, else the
+    // diamond count's, else none.
     engine::RectTransform* DiamondCountUI() const;
     void SetDiamondCountUI(engine::RectTransform* counter) { m_diamondCountUI.Reset(counter); }
 

@@ -6,12 +6,16 @@
 
 #include "src/actors/DirtStack.h"
 #include "src/actors/PlayerCharacter.h"
+#include "src/core/CameraManager.h"
 #include "src/core/GameStatsManager.h"
+#include "src/core/ScenePoolManager.h"
 #include "src/save/EncryptionKeyUtility.h"
 #include "src/save/SaveUtility.h"
 #include "src/ui/ChoicePanel.h"
 #include "src/ui/ExperienceBarBlink.h"
 #include "src/ui/GameUIManager.h"
+#include "src/ui/PauseButton.h"
+#include "src/ui/PauseScreen.h"
 #include "src/ui/TimeFormat.h"
 #include "src/ui/TimerGameUI.h"
 #include "src/ui/UICount.h"
@@ -22,6 +26,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -142,6 +148,26 @@ TEST_F(ShippedUI, CountersWaveAndCountdownShowTheirValues) {
     EXPECT_EQ(ErrorCount(m_log), 0u);
 }
 
+TEST_F(ShippedUI, FlyingDiamondHeadsForTheDiamondCounter) {
+    GameUIManager& ui = Load();
+    Step();  // laid out
+    engine::RectTransform* counter = ui.DiamondCountUI();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_EQ(counter, ui.DiamondCount()->GetComponent<engine::RectTransform>());
+    const engine::Vector2 miner = m_root->Player()->GetTransform().Position().XY();
+    m_root->GameStatsManager()->AddDiamondCollected(1);  // counted at pickup, shown on arrival
+    EXPECT_EQ(Label(ui.DiamondCount()), "0");
+    engine::SceneObject* diamond = m_root->PoolManager()->PlayCollectDiamondVFX(miner);
+    ASSERT_NE(diamond, nullptr);
+    for (int frames = 0; diamond->ActiveSelf() && frames < 200; ++frames) Step();
+    ASSERT_FALSE(diamond->ActiveSelf()) << "the diamond reached the counter";
+    engine::Vector3 centre{};
+    for (const engine::Vector3& corner : counter->WorldCorners()) centre += corner * 0.25f;
+    const engine::Vector3 target = m_root->CameraManager()->Camera()->ScreenToWorldPoint({centre.x, centre.y, 0.0f});
+    EXPECT_LT(engine::Vector2::Distance(diamond->GetTransform().Position().XY(), {target.x, target.y}), 4.0f);
+    EXPECT_EQ(Label(ui.DiamondCount()), "1");
+}
+
 TEST_F(ShippedUI, InvasionBannerPausesForItsRealSecondsAndAnimatesMeanwhile) {
     GameUIManager& ui = Load();
     Step();
@@ -206,13 +232,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"victory", [](GameUIManager& ui) { ui.OpenVictoryScreen(); }}),
     [](const auto& info) { return testsupport::TestName(info.param.name); });
 
-TEST_F(ShippedUI, PauseMenuOpensAndClosesWhileTheGameRuns) {
+TEST_F(ShippedUI, PauseButtonOpensThePauseScreenWhoseResumeClosesIt) {
     GameUIManager& ui = Load();
-    ui.OpenPauseMenu();
+    auto* pauseButton = ui.GetObject().GetComponentInChildren<Orvane::GameUI::PauseButton>();
+    ASSERT_NE(pauseButton, nullptr);
+    pauseButton->GetComponent<engine::Button>()->Clicked.Raise();
     EXPECT_TRUE(ui.IsPauseScreenShown());
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_FALSE(JoystickShown());
-    ui.ClosePauseMenu();
+    auto* screen = ui.GetObject().GetComponentInChildren<Orvane::GameUI::PauseScreen>();
+    ASSERT_NE(screen, nullptr) << "the pause screen object is shown";
+    screen->Resume();
     EXPECT_FALSE(ui.IsPauseScreenShown());
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(JoystickShown());
@@ -290,11 +320,12 @@ TEST_F(ShippedUI, LevelClockCountsFromTheLevelsActivation) {
     EXPECT_EQ(clock->GetComponent<engine::Text>()->GetText(), "00:00");
 
     engine::SceneManager::SetActiveScene(*root->GetObject().GetScene());
-    Step(236);  // 59 s
+    Step(235);  // 58.75 s
     EXPECT_EQ(clock->GetComponent<engine::Text>()->GetText(), "00:58");
-    Step(4);
+    Step();
     EXPECT_EQ(clock->GetComponent<engine::Text>()->GetText(), "00:59");
-    (void)menu;
+    EXPECT_DOUBLE_EQ(clock->ElapsedSeconds(), 59.0);
+    EXPECT_EQ(&menu, engine::SceneManager::GetSceneByName("Menu")) << "the menu stays loaded beside the level";
 }
 
 // An asset folder that is the test fixtures' plus a "MainMenu" scene, so that leaving a level
