@@ -26,7 +26,8 @@ void ExperienceBarBlink::SetBlinkingBar(bool activate) {
 
 void ExperienceBarBlink::OnFrame() {
     m_H += engine::Time::UnscaledDeltaTime() * m_blinkSpeed;
-    // A hue that is not a number would never leave this loop; fmod keeps huge steps cheap.
+    // Whole turns come off at once rather than one by one, so a huge step cannot stall the frame;
+    // a hue that is not a number starts again at 0.
     if (!std::isfinite(m_H)) m_H = 0.0f;
     if (m_H >= 1.0f) m_H = std::fmod(m_H, 1.0f);
     if (m_H < 0.0f) m_H = 0.0f;

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace Orvane::GameUI {

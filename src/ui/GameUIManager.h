@@ -28,7 +28,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct ChoiceOptionSO;
