@@ -60,7 +60,17 @@
 #include "src/progression/TowerUpgradeManager.h"
 #include "src/progression/UpgradeRequirementsManager.h"
 #include "src/ui/DamageText.h"
+#include "src/ui/ChoicePanel.h"
+#include "src/ui/DefeatScreen.h"
+#include "src/ui/ExperienceBar.h"
+#include "src/ui/ExperienceBarBlink.h"
 #include "src/ui/GameUIManager.h"
+#include "src/ui/LifeBar.h"
+#include "src/ui/PauseButton.h"
+#include "src/ui/PauseScreen.h"
+#include "src/ui/TimerGameUI.h"
+#include "src/ui/UICount.h"
+#include "src/ui/VictoryScreen.h"
 #include "src/ui/SafeAreaExpander.h"
 #include "src/ui/SafeAreaFitter.h"
 #include "src/world/BlockOverride.h"
@@ -185,6 +195,16 @@ void RegisterGame() {
     DataRecordRegistry::Register<MetaUpgradeDisplayDictionarySO>("MetaUpgradeDisplayDictionarySO");
     ComponentRegistry::Register<GameAnalyticsEvent>("GameAnalyticsEvent");
     ComponentRegistry::Register<GameUI::GameUIManager>("GameUIManager");
+    ComponentRegistry::Register<GameUI::UICount>("UICount");
+    ComponentRegistry::Register<GameUI::ExperienceBar>("ExperienceBar");
+    ComponentRegistry::Register<GameUI::ExperienceBarBlink>("ExperienceBarBlink");
+    ComponentRegistry::Register<GameUI::LifeBar>("LifeBar");
+    ComponentRegistry::Register<::TimerGameUI>("TimerGameUI");
+    ComponentRegistry::Register<GameUI::ChoicePanel>("ChoicePanel");
+    ComponentRegistry::Register<GameUI::DefeatScreen>("DefeatScreen");
+    ComponentRegistry::Register<GameUI::VictoryScreen>("VictoryScreen");
+    ComponentRegistry::Register<GameUI::PauseScreen>("PauseScreen");
+    ComponentRegistry::Register<GameUI::PauseButton>("PauseButton");
 }
 
 }  // namespace Orvane
