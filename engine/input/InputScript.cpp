@@ -49,7 +49,7 @@ public:
         for (const auto& [name, value] : e.items()) {
             if (name == "frame") continue;
             const auto it = std::find_if(k_actionFields.begin(), k_actionFields.end(),
-                                         [&](const auto& f) { return f.first == name; });
+                                         [&key = name](const auto& f) { return f.first == key; });
             if (it == k_actionFields.end()) FailField(name, fmt::format("unknown field (expected \"frame\" and one of {})", k_actionList));
             if (!action.empty()) FailField(name, fmt::format("an event holds one action, and this one already has \"{}\"", action));
             action = it->first;
