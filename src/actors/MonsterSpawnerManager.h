@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace Orvane::Entity {
-class MonsterSO;
+struct MonsterSO;
 }
 
 namespace Orvane {

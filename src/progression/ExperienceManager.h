@@ -14,7 +14,7 @@
 #include <string>
 
 namespace Orvane::Upgrade {
-struct AbstractUpgrade;
+class AbstractUpgrade;
 }
 
 namespace Orvane::Experience {

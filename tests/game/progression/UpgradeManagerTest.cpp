@@ -32,7 +32,10 @@ using T = TowerUpgradeEnumList;
 // The element kinds of a model, in order.
 std::vector<const std::type_info*> Kinds(const Orvane::Elements::ElementalEffectsList& model) {
     std::vector<const std::type_info*> out;
-    for (const auto& effect : model.Elements()) out.push_back(&typeid(*effect));
+    for (const auto& effect : model.Elements()) {
+        const auto& element = *effect;
+        out.push_back(&typeid(element));
+    }
     return out;
 }
 
