@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -332,6 +333,7 @@ struct SteeringCase {
     std::vector<std::string> rows;
     bool foundPath;
 };
+void PrintTo(const SteeringCase& c, std::ostream* os) { *os << c.name; }
 
 class NavigationSteeringTasksTest : public NavigationTasksTest, public ::testing::WithParamInterface<SteeringCase> {};
 
