@@ -10,9 +10,11 @@ namespace Orvane::Environment {
 
 namespace {
 
-// An empty cell not reached yet. Walls start as unreachable, so that the search looks at one value
-// per neighbour; what is still unreached at the end becomes unreachable too.
-constexpr int32_t k_unvisited = -1;
+// A queued cell. No member initialisers, so that the queue can be left uninitialised.
+struct QueuedCell {
+    int32_t x;
+    int32_t y;
+};
 
 }  // namespace
 
@@ -25,45 +27,54 @@ std::vector<int32_t> HeatmapSearch::Build(std::span<const uint8_t> cells, int wi
             fmt::format("HeatmapSearch: the start cell ({}, {}) lies outside the {} x {} grid", start.x, start.y, width, height));
 
     const size_t count = cells.size();
-    std::vector<int32_t> heat(count);
-    for (size_t i = 0; i < count; ++i) heat[i] = cells[i] == 0 ? k_unvisited : k_unreachable;
-
+    std::vector<int32_t> heat(count, k_unreachable);
+    // Which cells are still open to the search, one byte each (a quarter of the heat's size, so
+    // it stays in the nearer caches): a wall or a reached cell is non-zero.
+    std::vector<uint8_t> closed(cells.begin(), cells.end());
     // Each cell is queued at most once, so the grid's size is enough; left uninitialised on purpose.
-    const auto queue = std::make_unique_for_overwrite<PositionDepth[]>(count);
+    // The queue holds one depth after the other, so the depth is counted per stretch, not per cell.
+    const auto queue = std::make_unique_for_overwrite<QueuedCell[]>(count);
     size_t head = 0;
     size_t tail = 0;
     const size_t startIndex = static_cast<size_t>(start.x) + static_cast<size_t>(start.y) * static_cast<size_t>(width);
     heat[startIndex] = 0;
-    queue[tail++] = {start, 0};
+    closed[startIndex] = 1;
+    queue[tail++] = {start.x, start.y};
 
     const auto w = static_cast<ptrdiff_t>(width);
     int32_t* const h = heat.data();
+    uint8_t* const shut = closed.data();
+    size_t depthEnd = tail;
+    int32_t next = 1;
     while (head < tail) {
-        const PositionDepth entry = queue[head++];
-        const engine::Vector2Int p = entry.Position;
+        if (head == depthEnd) {
+            depthEnd = tail;
+            ++next;
+        }
+        const QueuedCell p = queue[head++];
         const ptrdiff_t i = p.x + p.y * w;
-        const int32_t next = entry.Depth + 1;
         // Up, right, down, left.
-        if (p.y + 1 < height && h[i + w] == k_unvisited) {
+        if (p.y + 1 < height && shut[i + w] == 0) {
+            shut[i + w] = 1;
             h[i + w] = next;
-            queue[tail++] = {{p.x, p.y + 1}, next};
+            queue[tail++] = {p.x, p.y + 1};
         }
-        if (p.x + 1 < width && h[i + 1] == k_unvisited) {
+        if (p.x + 1 < width && shut[i + 1] == 0) {
+            shut[i + 1] = 1;
             h[i + 1] = next;
-            queue[tail++] = {{p.x + 1, p.y}, next};
+            queue[tail++] = {p.x + 1, p.y};
         }
-        if (p.y > 0 && h[i - w] == k_unvisited) {
+        if (p.y > 0 && shut[i - w] == 0) {
+            shut[i - w] = 1;
             h[i - w] = next;
-            queue[tail++] = {{p.x, p.y - 1}, next};
+            queue[tail++] = {p.x, p.y - 1};
         }
-        if (p.x > 0 && h[i - 1] == k_unvisited) {
+        if (p.x > 0 && shut[i - 1] == 0) {
+            shut[i - 1] = 1;
             h[i - 1] = next;
-            queue[tail++] = {{p.x - 1, p.y}, next};
+            queue[tail++] = {p.x - 1, p.y};
         }
     }
-
-    for (int32_t& value : heat)
-        if (value == k_unvisited) value = k_unreachable;
     return heat;
 }
 

@@ -4,8 +4,9 @@
 // given and writes only the array it returns, so a worker may run it on its own copy of a layer.
 //
 // Each cell enters the queue at most once, when it is first reached, which gives the same depths
-// as a queue that drops the later, deeper entries of a cell on their dequeue; the queue is one
-// allocation of the grid's size, nothing is allocated per expanded cell.
+// as a queue that drops the later, deeper entries of a cell on their dequeue. A build makes three
+// allocations of the grid's size (the returned array, a byte per cell of what is still open to
+// the search, the queue of cells) and nothing per expanded cell.
 
 #include "engine/core/Math.h"
 
@@ -20,12 +21,6 @@ class HeatmapSearch {
 public:
     // The heat of a cell that the start cannot be reached from (walls included).
     static constexpr int32_t k_unreachable = std::numeric_limits<int32_t>::max();
-
-    // An element of the search queue.
-    struct PositionDepth {
-        engine::Vector2Int Position;
-        int32_t Depth;
-    };
 
     HeatmapSearch() = delete;
 

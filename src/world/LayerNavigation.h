@@ -46,8 +46,6 @@ public:
     static constexpr std::array<engine::Vector2Int, 4> CardianalDirections = {
         engine::Vector2Int{0, 1}, engine::Vector2Int{1, 0}, engine::Vector2Int{0, -1}, engine::Vector2Int{-1, 0}};
 
-    using PositionDepth = HeatmapSearch::PositionDepth;
-
     LayerNavigation();
     ~LayerNavigation();
     LayerNavigation(const LayerNavigation&) = delete;
