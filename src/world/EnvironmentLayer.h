@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Orvane::Environment {
@@ -49,6 +50,9 @@ public:
     std::optional<uint8_t> SafeGetBlock(engine::Vector2Int cell) const { return SafeGetBlock(cell.x, cell.y); }
 
     bool IsInside(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+
+    // Every cell at once, in index order (a snapshot is one copy, not a call per cell).
+    std::span<const uint8_t> Cells() const { return m_layer; }
 
 protected:
     const EnvironmentGeneratorSO& Data() const { return *m_data; }
