@@ -1,5 +1,7 @@
 #include "src/progression/GameAnalyticsEvent.h"
 
+#include "src/data/ChoiceOptionSO.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Analytics.h"
@@ -11,6 +13,17 @@ namespace Orvane {
 namespace {
 
 constexpr const char* k_prefix = "[GameAnalyticsEvent] ";
+constexpr size_t k_choiceNameLength = 16;
+
+// The first `count` characters of a UTF-8 text (a character's continuation bytes stay with it).
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0u) == 0x80u;
+        if (!continuation && characters++ == count) return text.substr(0, i);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -51,6 +64,22 @@ void GameAnalyticsEvent::ProgressionEvent(engine::ProgressionStatus kind, std::o
     engine::Analytics::Progression(kind, scene, waveText, "", score);
     engine::Log::Info("{}Progression: {}, {}, {}, {}", k_prefix, engine::ProgressionStatusName(kind), scene, waveText,
                       score ? std::to_string(*score) : std::string{});
+}
+
+void GameAnalyticsEvent::BuildTower(const ChoiceOptionTowerSO& choice) { Choice("BuildTower", choice.Name, std::nullopt); }
+
+void GameAnalyticsEvent::PlayerUpgrade(const ChoiceOptionPlayerUpgradeSO& choice, int value) {
+    Choice("PlayerUpgrade", choice.Name, static_cast<float>(value));
+}
+
+void GameAnalyticsEvent::TowerUpgrade(const ChoiceOptionTowerUpgradeSO& choice, int value) {
+    Choice("TowerUpgrade", choice.Name, static_cast<float>(value));
+}
+
+void GameAnalyticsEvent::Choice(std::string_view eventNameLabel, const std::string& valueName, std::optional<float> value) {
+    engine::Analytics::Design(fmt::format("{}:{}", eventNameLabel, FirstCharacters(valueName, k_choiceNameLength)));
+    if (value) engine::Log::Info("{}Choice: {}, {}", k_prefix, valueName, *value);
+    else engine::Log::Info("{}Choice: {}", k_prefix, valueName);
 }
 
 }  // namespace Orvane

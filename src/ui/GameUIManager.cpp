@@ -5,6 +5,8 @@
 #include "src/core/CameraManager.h"
 #include "src/core/GameSceneManager.h"
 #include "src/core/GameStatsManager.h"
+#include "src/data/ChoiceOptionSO.h"
+#include "src/progression/GameAnalyticsEvent.h"
 #include "src/ui/ChoicePanel.h"
 #include "src/ui/DefeatScreen.h"
 #include "src/ui/ExperienceBar.h"
@@ -124,6 +126,9 @@ void GameUIManager::OpenTowerChoice(OnChose onChose) {
     panel->OpenTowerChoiceMenu([this, onChose = std::move(onChose)](const ChoiceOptionSO* option) {
         CloseChoiceMenu();
         if (onChose) onChose(option);
+        const GameSceneManager* root = GameSceneManager::Instance();
+        GameAnalyticsEvent* analytics = root ? root->GameAnalyticsEvent() : nullptr;
+        if (const auto* tower = dynamic_cast<const ChoiceOptionTowerSO*>(option); analytics && tower) analytics->BuildTower(*tower);
     });
 }
 
