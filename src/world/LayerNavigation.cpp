@@ -2,6 +2,7 @@
 
 #include "src/actors/PlayerCharacter.h"
 #include "src/core/GameSceneManager.h"
+#include "src/core/Maths.h"
 #include "src/core/PhaseManager.h"
 #include "src/core/Vector2IntUtils.h"
 #include "src/defences/Elevator.h"
@@ -22,18 +23,10 @@ namespace Orvane::Environment {
 
 namespace {
 
-// The nearest integer, halves to the even one (2.5 gives 2, 3.5 gives 4). Saturated, and NaN gives
-// a cell that no grid holds: converting a float beyond the int32 range is undefined.
+// The nearest integer, halves to the even one (2.5 gives 2, 3.5 gives 4: nearbyint under the
+// default rounding mode), held at the int32 limits; NaN gives a cell that no grid holds.
 int32_t RoundHalfToEven(float v) {
-    constexpr float k_limit = 2147483648.0f;  // 2^31, exact in float
-    if (std::isnan(v) || v < -k_limit) return std::numeric_limits<int32_t>::min();
-    if (v >= k_limit) return std::numeric_limits<int32_t>::max();
-    const float low = std::floor(v);
-    const float fraction = v - low;  // exact: both lie in one binade or the fraction is 0
-    float rounded = fraction < 0.5f ? low : low + 1.0f;
-    if (fraction == 0.5f && std::fmod(low, 2.0f) == 0.0f) rounded = low;
-    if (rounded >= k_limit) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(rounded);
+    return std::isnan(v) ? std::numeric_limits<int32_t>::min() : Utils::Maths::TruncateToInt(std::nearbyint(v));
 }
 
 }  // namespace
