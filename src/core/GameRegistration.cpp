@@ -3,6 +3,7 @@
 #include "src/actors/Damageable.h"
 #include "src/actors/DamageableMaterialInteraction.h"
 #include "src/actors/Monster.h"
+#include "src/actors/MonsterController.h"
 #include "src/actors/MonsterSO.h"
 #include "src/actors/MonsterSpawnerManager.h"
 #include "src/actors/Pickaxe.h"
@@ -162,11 +163,15 @@ void RegisterGame() {
     // The flying block the dirt stack pools; its flight comes with the construction slots.
     ComponentRegistry::Register<Construction::ConstructionBlock>("ConstructionBlock");
     ComponentRegistry::Register<Entity::Monster>("Monster");
+    ComponentRegistry::Register<Entity::ZombieController>("ZombieController");
+    ComponentRegistry::Register<Entity::MegaZombieController>("MegaZombieController");
+    ComponentRegistry::Register<Entity::BatController>("BatController");
     ComponentRegistry::Register<Entity::Player::Pickaxe::PickaxesHolder>("PickaxesHolder");
     ComponentRegistry::Register<Entity::Player::Pickaxe::Pickaxe>("Pickaxe");
     DataRecordRegistry::Register<Entity::Player::Pickaxe::PickaxeStatsSO>("PickaxeStatsSO");
     ComponentRegistry::Register<MonsterSpawnerManager>("MonsterSpawnerManager");
-    DataRecordRegistry::Register<Entity::MonsterSO>("MonsterSO");
+    DataRecordRegistry::Register<Entity::WalkingMonsterSO>("WalkingMonsterSO");
+    DataRecordRegistry::Register<Entity::FlyingMonsterSO>("FlyingMonsterSO");
     ComponentRegistry::Register<Entity::Damageable>("Damageable");
     ComponentRegistry::Register<DamageableMaterialInteraction>("DamageableMaterialInteraction");
 

@@ -310,7 +310,7 @@ int WallLayer::GetNeighborPositions(engine::Vector2Int cell, std::array<engine::
 void WallLayer::AddMonstersIncave() {
     const GameSceneManager* root = GameSceneManager::Instance();
     if (MonsterSpawnerManager* spawner = root ? root->MonsterSpawnerManager() : nullptr) {
-        for (const MonsterPosition& entry : m_monsterToSpawn) spawner->SpawnMonsterAtPosition(entry.MonsterData, entry.Position);
+        for (const MonsterPosition& entry : m_monsterToSpawn) spawner->SpawnMonsterAtPosition(entry.MonsterData.get(), entry.Position);
     }
     m_monsterToSpawn.clear();
 }

@@ -208,8 +208,8 @@ std::shared_ptr<EnvironmentGeneratorSO> OneRoomMap(bool flipX, bool flipY, int c
     auto data = Map(12, 12, {2, 2});
     auto cave = Cave({"......", "......"}, flipX, flipY);
     cave->Fruits = {{0, 0}};
-    cave->Monsters = {{std::make_shared<Orvane::Entity::MonsterSO>(), Range2Int(3, 3)},
-                      {std::make_shared<Orvane::Entity::MonsterSO>(), Range2Int(20, 20)}};
+    cave->Monsters = {{std::make_shared<Orvane::Entity::WalkingMonsterSO>(), Range2Int(3, 3)},
+                      {std::make_shared<Orvane::Entity::WalkingMonsterSO>(), Range2Int(20, 20)}};
     data->CavesCollection = {cave};
     data->CaveCount = Range2Int(caveCount, caveCount);
     return data;
