@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -13,7 +14,30 @@ namespace {
 // infinities.
 constexpr float k_maxCastDistance = 1e6f;
 
+bool g_timing = false;
+Physics2D::QueryTiming g_totals;
+
+// Adds the query's duration to the totals while timing is on.
+class QueryTimer {
+public:
+    QueryTimer() : m_on(g_timing) {
+        if (m_on) m_start = std::chrono::steady_clock::now();
+    }
+    ~QueryTimer() {
+        if (!m_on) return;
+        ++g_totals.queries;
+        g_totals.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
+    QueryTimer(const QueryTimer&) = delete;
+    QueryTimer& operator=(const QueryTimer&) = delete;
+
+private:
+    bool m_on;
+    std::chrono::steady_clock::time_point m_start;
+};
+
 Collider2D* First(const QueryShape& shape, LayerMask mask) {
+    const QueryTimer timer;
     static std::vector<Collider2D*> found;  // main thread only
     found.clear();
     PhysicsWorld::Instance().Overlap(shape, mask, true, nullptr, true, found);
@@ -21,6 +45,7 @@ Collider2D* First(const QueryShape& shape, LayerMask mask) {
 }
 
 size_t All(const QueryShape& shape, LayerMask mask, std::vector<Collider2D*>& results) {
+    const QueryTimer timer;
     results.clear();
     PhysicsWorld::Instance().Overlap(shape, mask, true, nullptr, false, results);
     return results.size();
@@ -75,6 +100,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask mas
 
 CastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
                              LayerMask mask) {
+    const QueryTimer timer;
     const Vector2 unit = direction.Normalized();
     if (unit.SqrMagnitude() == 0.0f || std::isnan(distance)) return {};
     const float reach = std::clamp(distance, 0.0f, k_maxCastDistance);
@@ -82,5 +108,9 @@ CastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 
 }
 
 size_t Physics2D::ColliderCount() { return PhysicsWorld::Instance().Count(); }
+
+void Physics2D::SetQueryTiming(bool on) { g_timing = on; }
+Physics2D::QueryTiming Physics2D::QueryTimingTotals() { return g_totals; }
+void Physics2D::ResetQueryTiming() { g_totals = {}; }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -56,6 +57,16 @@ public:
 
     // Number of colliders that queries can find now (for diagnostics and tests).
     static size_t ColliderCount();
+
+    // Wall-clock time spent inside the queries above while timing is on (off by default; the
+    // benchmarks switch it on to report the share of a frame spent in physics). Main thread only.
+    struct QueryTiming {
+        uint64_t queries = 0;
+        double seconds = 0.0;
+    };
+    static void SetQueryTiming(bool on);
+    static QueryTiming QueryTimingTotals();
+    static void ResetQueryTiming();
 };
 
 }  // namespace engine

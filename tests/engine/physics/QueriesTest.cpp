@@ -175,3 +175,28 @@ TEST_F(PhysicsFixture, OwnShapeOverlapOfATurnedBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsFixture, TheQueryTimerCountsQueriesOnlyWhileOn) {
+    Box("Actor", {0.0f, 0.0f}, {1.0f, 1.0f}, k_actorLayer);
+    Physics2D::ResetQueryTiming();
+    Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(Physics2D::QueryTimingTotals().queries, 0u);
+
+    Physics2D::SetQueryTiming(true);
+    Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f);
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapBoxAll({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, Layers::k_all, found);
+    Physics2D::BoxCast({-3.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, {1.0f, 0.0f}, 5.0f);
+    Physics2D::SetQueryTiming(false);
+    Physics2D::OverlapPoint({0.0f, 0.0f});
+
+    const Physics2D::QueryTiming totals = Physics2D::QueryTimingTotals();
+    EXPECT_EQ(totals.queries, 3u);
+    EXPECT_GE(totals.seconds, 0.0);
+    Physics2D::ResetQueryTiming();
+    EXPECT_EQ(Physics2D::QueryTimingTotals().queries, 0u);
+}
+
+}  // namespace
