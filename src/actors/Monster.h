@@ -19,6 +19,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -77,8 +78,13 @@ protected:
     void Entity_HealAction() override {}
 
 private:
-    // The once-per-object set-up (the entity's subscriptions, the fruit rate).
+    // The once-per-object set-up (the entity's subscriptions, the fruit rate); also run, guarded,
+    // when the monster is taken from its pool, since a hit may kill it before its first frame.
     void SetUp();
+    // The elements and the push of a hit on a monster in play.
+    void TakeHit(engine::Vector2 knockbackStrength, float knockbackDuration, const ElementsPtr& elementalList);
+    // Ends every running timed effect, first to last, and empties the list.
+    void EndAllEffects();
     void CheckGiveDamages();
     void CheckOutOfCamera();
     void OnMonsterDie();
@@ -90,6 +96,8 @@ private:
     OvertimeEffects m_overTimeEffects;
     float m_fruitDropRate = 0.0f;
     bool m_setUp = false;
+    // Counts the starts and ends of uses, so a frame step notices that it left play.
+    uint64_t m_uses = 0;
 };
 
 }  // namespace Orvane::Entity
