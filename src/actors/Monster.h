@@ -52,8 +52,9 @@ public:
     const MonsterSO* MonsterData() const;
     MonsterController* MonsterMover() const;
 
-    // A hit from another actor or from a tower: elements first (also on a monster that left
-    // play: see the .cpp), then the push-back and the entity's damage.
+    // A hit from another actor or from a tower on a monster in play: its elements, then the
+    // push-back and the entity's damage. A monster back in its pool takes nothing, not even the
+    // elements, which would otherwise wait there for its next use.
     void TakeDamage(float damage, Entity* instigator, engine::Vector2 knockbackStrength, float knockbackDuration,
                     ElementsPtr elementalList) override;
     void TakeDamage(float damage, Orvane::Construction::Tower::AbstractTower* tower, engine::Vector2 knockbackStrength,
@@ -67,7 +68,8 @@ public:
     void SetIceVFX(bool active);
 
     // Fields: those of Entity ("m_data" a WalkingMonsterSO or FlyingMonsterSO record), then
-    // "m_poolComponent" (required) and "m_iceVFX" (an object, optional).
+    // "m_poolComponent" (its pool link; without one, leaving play only deactivates it) and
+    // "m_iceVFX" (an object, optional).
     void LoadFields(const engine::FieldReader& f) override;
 
 protected:

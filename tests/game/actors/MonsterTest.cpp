@@ -386,6 +386,17 @@ TEST_F(MonsterTest, AMegaZombieWithZeroMultipliersIsNeverPushed) {
     EXPECT_EQ(Mover<Orvane::Entity::MonsterController>(half).GetPushBack(), (Vector2{2.0f, 0.0f}));
 }
 
+TEST_F(MonsterTest, AMultiplierOutsideZeroToOneRefusesTheTemplateNamingTheField) {
+    const MonsterSO& bad = Variant("bad_mega", "giant_zombie", {}, {{"m_pushBackStrenghtMultiplier", 2}});
+    EXPECT_EQ(m_root->MonsterSpawnerManager()->SpawnMonsterAtPosition(&bad, {10.5f, 40.5f}), nullptr);
+    ASSERT_EQ(CountWith(m_log, "cannot load its Prefab"), 1u);
+    for (const engine::LogLine& line : m_log.Lines())
+        if (line.text.find("cannot load its Prefab") != std::string::npos) {
+            EXPECT_NE(line.text.find("templates/test_monsters/bad_mega"), std::string::npos) << line.text;
+            EXPECT_NE(line.text.find("m_pushBackStrenghtMultiplier"), std::string::npos) << line.text;
+        }
+}
+
 // --- Death, the pool and the off-screen rule -------------------------------------------------
 
 struct DropCase {
