@@ -25,6 +25,7 @@
 #include "src/world/WallLayer.h"
 #include "src/world/WallType.h"
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 
 #include "support/ParamNames.h"
@@ -395,6 +396,21 @@ TEST_F(MonsterTest, AMultiplierOutsideZeroToOneRefusesTheTemplateNamingTheField)
             EXPECT_NE(line.text.find("templates/test_monsters/bad_mega"), std::string::npos) << line.text;
             EXPECT_NE(line.text.find("m_pushBackStrenghtMultiplier"), std::string::npos) << line.text;
         }
+}
+
+TEST_F(MonsterTest, ARecordAndItsTemplateDoNotOutliveTheEngine) {
+    std::weak_ptr<const MonsterSO> record;
+    std::weak_ptr<const engine::ObjectTemplate> prefab;
+    {
+        const std::shared_ptr<const MonsterSO> zombie = engine::Assets::Load<MonsterSO>("data/monsters/zombie");
+        Spawn(*zombie, {10.5f, 40.5f});
+        record = zombie;
+        prefab = zombie->Prefab();
+    }
+    ASSERT_FALSE(prefab.expired());
+    m_engine.reset();
+    EXPECT_TRUE(record.expired());
+    EXPECT_TRUE(prefab.expired());
 }
 
 // --- Death, the pool and the off-screen rule -------------------------------------------------
