@@ -1,5 +1,5 @@
 // The monsters on the shipped first level, stepped frame by frame (0.25 s each) with the timeline
-// paused, the cave monsters put back in their pools and the miner's pickaxes put away: walking on
+// paused, the monsters already placed (the caves') and the miner's pickaxes put away: walking on
 // the heatmap, separation, flight, contact attacks, knockback, death and the pool, the off-screen
 // rule, the life modifier and the boss marker. Variants of the shipped kinds are written beside
 // the game's assets (data/test_monsters, templates/test_monsters).
@@ -89,8 +89,8 @@ protected:
         UpgradeTest::SetUp();
         m_root = &LoadLevel("Level_1");
         m_root->TimelineManager()->PauseTimeline();
-        for (Monster* m : engine::SceneManager::FindObjectsByType<Monster>())
-            if (InPlay(*m) && m->PoolComponent()) m->PoolComponent()->Deactivate();
+        // Put away without leaving play, so that no listener of MonsterDie brings another one.
+        for (Monster* m : engine::SceneManager::FindObjectsByType<Monster>()) m->GetObject().SetActive(false);
         if (engine::SceneObject* ring = Miner().GetObject().FindChild("PickaxesHolder")) ring->SetActive(false);
         m_navigation = m_root->Environment()->LayerNavigation();
         m_walls = m_root->Environment()->WallLayer();

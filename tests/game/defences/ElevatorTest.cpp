@@ -8,7 +8,6 @@
 #include "src/actors/Damageable.h"
 #include "src/actors/DamageableMaterialInteraction.h"
 #include "src/actors/Monster.h"
-#include "src/core/PoolComponent.h"
 #include "src/core/CameraManager.h"
 #include "src/data/ElevatorSO.h"
 #include "src/defences/Elevator.h"
@@ -64,7 +63,7 @@ protected:
         if (!elevator || !elevator->Damageable()) throw std::runtime_error("Level_1 has no elevator with a life");
         // The elevator alone: the bats of a nearby cave would fly at it and hit it.
         for (Orvane::Entity::Monster* m : engine::SceneManager::FindObjectsByType<Orvane::Entity::Monster>())
-            if (m->PoolComponent()) m->PoolComponent()->Deactivate();
+            m->GetObject().SetActive(false);
         return *elevator;
     }
 
