@@ -46,7 +46,8 @@ void Monster::SetUp() {
     if (m_setUp) return;
     m_setUp = true;
     Entity::OnFirstFrame();
-    if (const MonsterSO* data = MonsterData()) m_fruitDropRate = data->FruitDroprate;
+    m_monsterData = MonsterData();
+    if (m_monsterData) m_fruitDropRate = m_monsterData->FruitDroprate;
 }
 
 void Monster::OnFirstFrame() { SetUp(); }
@@ -70,9 +71,8 @@ void Monster::OnFrame() {
         std::erase(m_overTimeEffects, effect);
     }
 
-    const MonsterSO* data = MonsterData();
-    if (!data) return;
-    if (m_timeSinceLastAttack > data->DelayBetweenAttack) {
+    if (!m_monsterData) return;
+    if (m_timeSinceLastAttack > m_monsterData->DelayBetweenAttack) {
         CheckGiveDamages();
     } else {
         m_timeSinceLastAttack += dt;
@@ -80,8 +80,7 @@ void Monster::OnFrame() {
 }
 
 void Monster::OnLateFrame() {
-    const MonsterSO* data = MonsterData();
-    if (data && data->DisappearOutsideCamera) CheckOutOfCamera();
+    if (m_monsterData && m_monsterData->DisappearOutsideCamera) CheckOutOfCamera();
 }
 
 void Monster::PoolElementStart() {
@@ -148,7 +147,7 @@ void Monster::Entity_LifeReachedZero() {
 }
 
 void Monster::CheckGiveDamages() {
-    const MonsterSO* data = MonsterData();
+    const MonsterSO* data = m_monsterData;
     const engine::BoxCollider2D* box = BoxCollider();
     GameSceneManager* root = GameSceneManager::Instance();
     if (!data || !box || !root || !root->LayerManager()) return;

@@ -98,6 +98,7 @@ private:
     OvertimeEffects m_overTimeEffects;
     float m_fruitDropRate = 0.0f;
     bool m_setUp = false;
+    const MonsterSO* m_monsterData = nullptr;  // the entity's data as a monster record, from the set-up
     // Counts the starts and ends of uses, so a frame step notices that it left play.
     uint64_t m_uses = 0;
 };
