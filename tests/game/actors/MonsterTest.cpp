@@ -26,6 +26,9 @@
 #include "src/world/WallType.h"
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 
 #include "support/ParamNames.h"
@@ -170,6 +173,58 @@ protected:
     Orvane::Environment::WallLayer* m_walls = nullptr;
     std::vector<std::shared_ptr<const MonsterSO>> m_records;
 };
+
+// --- The shipped kinds ------------------------------------------------------------------------
+
+struct KindCase {
+    std::string kind;
+    std::string layer;
+    std::string mover;  // "zombie", "mega" or "bat"
+    std::string dieSound;
+    bool boss;
+};
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind; }
+
+class MonsterKindTest : public MonsterTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(MonsterKindTest, SpawnsWithItsLifeLayerMoverFrostAndDeathSound) {
+    const KindCase& c = GetParam();
+    const MonsterSO& data = Shipped(c.kind);
+    Monster& m = Spawn(data, {10.5f, 40.5f});
+    EXPECT_EQ(Life(m), data.Life * Monster::s_lifeModifier);
+    EXPECT_EQ(m.GetObject().Layer(), engine::Layers::NameToLayer(c.layer));
+    const bool mega = dynamic_cast<Orvane::Entity::MegaZombieController*>(m.Controller()) != nullptr;
+    const bool zombie = dynamic_cast<Orvane::Entity::ZombieController*>(m.Controller()) != nullptr;
+    const bool bat = dynamic_cast<Orvane::Entity::BatController*>(m.Controller()) != nullptr;
+    EXPECT_EQ(mega, c.mover == "mega");
+    EXPECT_EQ(zombie && !mega, c.mover == "zombie");
+    EXPECT_EQ(bat, c.mover == "bat");
+    EXPECT_EQ(m.GetComponent<Orvane::Entity::BossComponent>() != nullptr, c.boss);
+    EXPECT_EQ(data.DisappearOutsideCamera, c.kind == "bat");
+
+    engine::SceneObject* frost = m.GetObject().FindChild("IceVFX");
+    ASSERT_NE(frost, nullptr);
+    EXPECT_FALSE(frost->ActiveSelf());
+    m.SetIceVFX(true);
+    EXPECT_TRUE(frost->ActiveSelf());
+    m.SetIceVFX(false);
+    EXPECT_FALSE(frost->ActiveSelf());
+
+    engine::Audio::Recorder()->ClearPlayed();
+    Kill(m);
+    bool died = false;
+    for (const engine::PlayedSound& sound : engine::Audio::Recorder()->Played()) died = died || sound.group == c.dieSound;
+    EXPECT_TRUE(died);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, MonsterKindTest,
+    ::testing::Values(KindCase{"zombie", "WalkingMonsters", "zombie", "SFX_Zombie_Die", false},
+                      KindCase{"armoured_zombie", "WalkingMonsters", "zombie", "SFX_ZombieArmored_Die", false},
+                      KindCase{"giant_zombie", "WalkingMonsters", "mega", "SFX_MegaZombie_Die", false},
+                      KindCase{"boss", "WalkingMonsters", "mega", "SFX_MegaZombie_Die", true},
+                      KindCase{"bat", "FlyingMonsters", "bat", "SFX_Bat_Die", false}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return testsupport::TestName(info.param.kind); });
 
 // --- Walking ---------------------------------------------------------------------------------
 
