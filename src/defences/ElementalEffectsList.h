@@ -33,8 +33,8 @@ class InstantElementalEffect : public ElementalEffect {};
 // finished, and ended then or when the monster goes back to its pool.
 class OvertimeElementalEffect : public ElementalEffect, public std::enable_shared_from_this<OvertimeElementalEffect> {
 public:
-    // Remembers the monster and joins its running effects. The effect must be owned by a
-    // shared_ptr, since the monster's list keeps it.
+    // Remembers the monster and joins its running effects; only an effect owned by a shared_ptr
+    // can join, since the monster's list keeps it.
     virtual void StartElementalEffect(Orvane::Entity::Monster& monster);
     virtual void EndElementalEffect() {}
     // Nothing to run yet: finishes at its first tick.
