@@ -138,6 +138,9 @@ void Monster::SetIceVFX(bool active) {
 }
 
 void Monster::Entity_LifeReachedZero() {
+    // A monster that vanished off screen keeps its life in its pool; a burn or a zap reaching it
+    // there is no kill.
+    if (!GetObject().ActiveInHierarchy()) return;
     GameSceneManager* root = GameSceneManager::Instance();
     if (root && root->GameStatsManager()) root->GameStatsManager()->IncMonsterDefeated();
     const MonsterSO* data = MonsterData();

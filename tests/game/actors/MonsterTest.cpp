@@ -544,6 +544,12 @@ TEST_F(MonsterTest, OffScreenAfterItsFirstSecondItVanishesWithoutExperience) {
 
     Step(10);
     EXPECT_TRUE(InPlay(onScreen));
+
+    // Its life stayed with it in the pool: element damage reaching it there is no kill.
+    bat.TakeElementalDamage(1e6f, Orvane::Upgrade::UpgradeElement::Fire);
+    EXPECT_EQ(m_root->GameStatsManager()->MonsterDefeated(), defeated);
+    EXPECT_EQ(CountActive<Orvane::Collectable::CollectableExperience>(), orbs);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(MonsterTest, LifeIsTheRecordsTimesTheModifierAtEachSpawn) {
