@@ -19,6 +19,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,8 +52,9 @@ public:
     const MonsterSO* MonsterData() const;
     MonsterController* MonsterMover() const;
 
-    // A hit from another actor or from a tower: elements first (also on a monster that left
-    // play: see the .cpp), then the push-back and the entity's damage.
+    // A hit from another actor or from a tower on a monster in play: its elements, then the
+    // push-back and the entity's damage. A monster back in its pool takes nothing, not even the
+    // elements, which would otherwise wait there for its next use.
     void TakeDamage(float damage, Entity* instigator, engine::Vector2 knockbackStrength, float knockbackDuration,
                     ElementsPtr elementalList) override;
     void TakeDamage(float damage, Orvane::Construction::Tower::AbstractTower* tower, engine::Vector2 knockbackStrength,
@@ -66,7 +68,8 @@ public:
     void SetIceVFX(bool active);
 
     // Fields: those of Entity ("m_data" a WalkingMonsterSO or FlyingMonsterSO record), then
-    // "m_poolComponent" (required) and "m_iceVFX" (an object, optional).
+    // "m_poolComponent" (its pool link; without one, leaving play only deactivates it) and
+    // "m_iceVFX" (an object, optional).
     void LoadFields(const engine::FieldReader& f) override;
 
 protected:
@@ -77,8 +80,13 @@ protected:
     void Entity_HealAction() override {}
 
 private:
-    // The once-per-object set-up (the entity's subscriptions, the fruit rate).
+    // The once-per-object set-up (the entity's subscriptions, the fruit rate); also run, guarded,
+    // when the monster is taken from its pool, since a hit may kill it before its first frame.
     void SetUp();
+    // The elements and the push of a hit on a monster in play.
+    void TakeHit(engine::Vector2 knockbackStrength, float knockbackDuration, const ElementsPtr& elementalList);
+    // Ends every running timed effect, first to last, and empties the list.
+    void EndAllEffects();
     void CheckGiveDamages();
     void CheckOutOfCamera();
     void OnMonsterDie();
@@ -90,6 +98,9 @@ private:
     OvertimeEffects m_overTimeEffects;
     float m_fruitDropRate = 0.0f;
     bool m_setUp = false;
+    const MonsterSO* m_monsterData = nullptr;  // the entity's data as a monster record, from the set-up
+    // Counts the starts and ends of uses, so a frame step notices that it left play.
+    uint64_t m_uses = 0;
 };
 
 }  // namespace Orvane::Entity

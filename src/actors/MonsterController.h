@@ -44,6 +44,13 @@ protected:
     bool Walks() const { return m_walk; }
 
 private:
+    // The set-up (the monster's category and the masks), guarded: also run by the first
+    // separation query, which may come before this component's first frame.
+    void SetUp();
+    engine::Routine EndPushBackAfter(float duration);
+    void CancelPushBackWait();
+
+    bool m_setUp = false;
     float m_avoidanceRadius = 2.0f;
     float m_avoidFactor = 1.0f;
     bool m_walk = false;
@@ -52,6 +59,7 @@ private:
     engine::Vector2 m_pushedBack{};
     engine::RoutineHandle m_pushedBackRoutine;
     std::vector<engine::Ref<engine::Collider2D>> m_monstersAroundLastFrame;
+    std::vector<engine::Collider2D*> m_overlaps;  // the query's scratch, kept between frames
 };
 
 class ZombieController : public MonsterController {

@@ -42,14 +42,17 @@ void MonsterSO::LoadFields(const engine::FieldReader& f) {
 }
 
 std::shared_ptr<const engine::ObjectTemplate> MonsterSO::Prefab() const {
-    if (m_prefabTried || m_prefabPath.empty()) return m_prefab;
-    m_prefabTried = true;
+    if (std::shared_ptr<const engine::ObjectTemplate> prefab = m_prefab.lock()) return prefab;
+    if (m_prefabFailed || m_prefabPath.empty()) return nullptr;
     try {
-        m_prefab = engine::Assets::LoadTemplate(m_prefabPath);
+        std::shared_ptr<const engine::ObjectTemplate> prefab = engine::Assets::LoadTemplate(m_prefabPath);
+        m_prefab = prefab;
+        return prefab;
     } catch (const engine::AssetError& e) {
+        m_prefabFailed = true;
         engine::Log::Error("Monster data \"{}\": cannot load its Prefab: {}", AssetPath(), e.what());
     }
-    return m_prefab;
+    return nullptr;
 }
 
 void FlyingMonsterSO::LoadFields(const engine::FieldReader& f) {

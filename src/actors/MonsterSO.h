@@ -5,8 +5,8 @@
 // wiggling line.
 //
 // The template names its record (the Entity's "m_data") and the record names its template, so the
-// record keeps the template's path and loads it on first use: loading both at once would be a
-// reference cycle.
+// record keeps the template's path, loads it on first use and holds it weakly: loading both at
+// once would be a loading cycle, and holding both strongly an ownership cycle.
 
 #include "src/actors/EntitySO.h"
 
@@ -52,8 +52,10 @@ protected:
 
 private:
     std::string m_prefabPath;
-    mutable std::shared_ptr<const engine::ObjectTemplate> m_prefab;
-    mutable bool m_prefabTried = false;
+    // Weak: the template's own entity holds this record, so a strong link here would keep both
+    // alive for good. The asset cache and the spawner's pools hold the template while it is used.
+    mutable std::weak_ptr<const engine::ObjectTemplate> m_prefab;
+    mutable bool m_prefabFailed = false;
 };
 
 class WalkingMonsterSO : public MonsterSO {

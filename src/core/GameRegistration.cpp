@@ -2,6 +2,7 @@
 
 #include "src/actors/Damageable.h"
 #include "src/actors/DamageableMaterialInteraction.h"
+#include "src/actors/BossComponent.h"
 #include "src/actors/Monster.h"
 #include "src/actors/MonsterController.h"
 #include "src/actors/MonsterSO.h"
@@ -166,6 +167,7 @@ void RegisterGame() {
     ComponentRegistry::Register<Entity::ZombieController>("ZombieController");
     ComponentRegistry::Register<Entity::MegaZombieController>("MegaZombieController");
     ComponentRegistry::Register<Entity::BatController>("BatController");
+    ComponentRegistry::Register<Entity::BossComponent>("BossComponent");
     ComponentRegistry::Register<Entity::Player::Pickaxe::PickaxesHolder>("PickaxesHolder");
     ComponentRegistry::Register<Entity::Player::Pickaxe::Pickaxe>("Pickaxe");
     DataRecordRegistry::Register<Entity::Player::Pickaxe::PickaxeStatsSO>("PickaxeStatsSO");

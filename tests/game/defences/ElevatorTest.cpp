@@ -7,6 +7,7 @@
 
 #include "src/actors/Damageable.h"
 #include "src/actors/DamageableMaterialInteraction.h"
+#include "src/actors/Monster.h"
 #include "src/core/CameraManager.h"
 #include "src/data/ElevatorSO.h"
 #include "src/defences/Elevator.h"
@@ -16,6 +17,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
@@ -59,6 +61,9 @@ protected:
         }
         Elevator* elevator = m_root->Elevator();
         if (!elevator || !elevator->Damageable()) throw std::runtime_error("Level_1 has no elevator with a life");
+        // The elevator alone: the bats of a nearby cave would fly at it and hit it.
+        for (Orvane::Entity::Monster* m : engine::SceneManager::FindObjectsByType<Orvane::Entity::Monster>())
+            m->GetObject().SetActive(false);
         return *elevator;
     }
 
