@@ -259,5 +259,44 @@ TEST_F(MonsterSpawnerTest, ADestroyedPortalReleasesNothing) {
     EXPECT_TRUE(root.MonsterSpawnerManager()->SpawnMonstersAtPortal(Monster("walker").get(), "East", 2).empty());
 }
 
+class ShippedPortalTest : public MonsterSpawnerTest {
+protected:
+    ShippedPortalTest() { m_assetDir = GameAssets(); }
+};
+
+// Level_1's portals sit in tunnels carved to the spawn area: walkers that come out of them can
+// walk to the miner there during mining and to the elevator during an invasion.
+TEST_F(ShippedPortalTest, TheFirstLevelsPortalsOpenOntoTheSpawnArea) {
+    Orvane::GameSceneManager& root = LoadLevel("Level_1");
+    const Orvane::Environment::LayerNavigation& navigation = *root.Environment()->LayerNavigation();
+    std::vector<std::string> tags;
+    std::vector<engine::Vector2Int> cells;
+    for (const SpawnPortal* portal : engine::SceneManager::FindObjectsByType<SpawnPortal>()) {
+        tags.push_back(portal->PortalTag());
+        cells.push_back(engine::Vector2Int::FloorToInt(portal->GetTransform().Position().XY()));
+        // Closed, showing the first mining phase's forecast, its editor label hidden.
+        EXPECT_EQ(portal->MonsterLeft(), 0);
+        EXPECT_EQ(portal->GetObject().FindChild("Portal")->FindChild("Count")->GetComponent<engine::TextLabel>()->Text(), "0");
+    }
+    EXPECT_EQ(tags, (std::vector<std::string>{"West", "East"}));
+
+    auto connected = [&] {
+        std::vector<bool> out;
+        for (const engine::Vector2Int cell : cells) out.push_back(navigation.IsTileConnectedToPlayer(cell));
+        return out;
+    };
+    const int64_t builds = navigation.StoredBuildCount();
+    Step(2);
+    ASSERT_GT(navigation.StoredBuildCount(), builds);
+    EXPECT_EQ(connected(), (std::vector<bool>{true, true})) << "to the miner";
+
+    root.PhaseManager()->StartPhase(Phase::InvasionPhase);
+    const int64_t before = navigation.StoredBuildCount();
+    for (int i = 0; i < 8 && navigation.StoredBuildCount() < before + 2; ++i) Step();
+    ASSERT_GE(navigation.StoredBuildCount(), before + 2);
+    EXPECT_EQ(connected(), (std::vector<bool>{true, true})) << "to the elevator";
+    EXPECT_EQ(ErrorCount(m_log), 0u);
+}
+
 }  // namespace
 }  // namespace gametest
