@@ -17,6 +17,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +298,39 @@ TEST_F(ShippedPortalTest, TheFirstLevelsPortalsOpenOntoTheSpawnArea) {
     ASSERT_GE(navigation.StoredBuildCount(), before + 2);
     EXPECT_EQ(connected(), (std::vector<bool>{true, true})) << "to the elevator";
     EXPECT_EQ(ErrorCount(m_log), 0u);
+}
+
+// The portal's look: closed, open, and a bump that comes back to whichever it was.
+TEST_F(ShippedPortalTest, ThePortalOpensClosesAndBumps) {
+    LoadLevel("Level_1");
+    engine::SceneObject& look = *Portal("PortalWest").GetObject().FindChild("Portal");
+    engine::Animator& animator = *look.GetComponent<engine::Animator>();
+    const engine::SpriteRenderer& sprite = *look.FindChild("Look")->GetComponent<engine::SpriteRenderer>();
+    auto shown = [&] { return sprite.GetSprite() ? sprite.GetSprite()->Name() : std::string(); };
+    Step();
+    EXPECT_TRUE(animator.IsInState("Closed"));
+    EXPECT_EQ(shown(), "portal_closed");
+
+    animator.SetBool("b_open", true);
+    Step();
+    EXPECT_TRUE(animator.IsInState("Open"));
+    EXPECT_EQ(shown(), "portal_open");
+    animator.SetTrigger("t_bump");
+    Step();
+    EXPECT_TRUE(animator.IsInState("Bump"));
+    Step(2);
+    EXPECT_TRUE(animator.IsInState("Open"));
+
+    animator.SetBool("b_open", false);
+    Step();
+    EXPECT_TRUE(animator.IsInState("Closed"));
+    animator.SetTrigger("t_bump");
+    Step();
+    EXPECT_TRUE(animator.IsInState("Bump"));
+    Step(2);
+    EXPECT_TRUE(animator.IsInState("Closed"));
+    EXPECT_EQ(shown(), "portal_closed");
+    EXPECT_EQ(m_log.Count(engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace
