@@ -41,8 +41,7 @@ void MonsterSpawnerManager::OnFirstFrame() {
     // Scene order, so that "the first" portal of a tag is the first one in the scene file.
     for (SpawnPortal* portal : engine::SceneManager::FindObjectsByType<SpawnPortal>()) {
         if (!portal->IsActiveAndEnabled()) continue;
-        const auto [it, added] = m_portals.try_emplace(portal->PortalTag(), portal);
-        if (!added) engine::Log::Error("Several portals have the tag: {}", portal->PortalTag());
+        if (!m_portals.try_emplace(portal->PortalTag(), portal).second) engine::Log::Error("Several portals have the tag: {}", portal->PortalTag());
     }
 }
 
