@@ -42,14 +42,18 @@ void MonsterSO::LoadFields(const engine::FieldReader& f) {
 }
 
 std::shared_ptr<const engine::ObjectTemplate> MonsterSO::Prefab() const {
-    if (m_prefabTried || m_prefabPath.empty()) return m_prefab;
-    m_prefabTried = true;
+    if (m_prefabTried || m_prefabPath.empty()) return nullptr;
+    if (std::shared_ptr<const engine::ObjectTemplate> held = m_prefab.lock()) return held;
+    // The asset cache keeps the template for the engine's life, so this is a lookup after the first.
     try {
-        m_prefab = engine::Assets::LoadTemplate(m_prefabPath);
+        std::shared_ptr<const engine::ObjectTemplate> loaded = engine::Assets::LoadTemplate(m_prefabPath);
+        m_prefab = loaded;
+        return loaded;
     } catch (const engine::AssetError& e) {
+        m_prefabTried = true;
         engine::Log::Error("Monster data \"{}\": cannot load its Prefab: {}", AssetPath(), e.what());
     }
-    return m_prefab;
+    return nullptr;
 }
 
 void FlyingMonsterSO::LoadFields(const engine::FieldReader& f) {

@@ -52,7 +52,10 @@ protected:
 
 private:
     std::string m_prefabPath;
-    mutable std::shared_ptr<const engine::ObjectTemplate> m_prefab;
+    // Weak: the template's Monster holds this record, so a strong reference back would keep both
+    // alive for ever.
+    mutable std::weak_ptr<const engine::ObjectTemplate> m_prefab;
+    // A load failed (logged once); not tried again.
     mutable bool m_prefabTried = false;
 };
 

@@ -175,6 +175,18 @@ TEST_F(MonsterSpawnerTest, AWalkerNeedsItsColliderAndItsWallMarginAlongALine) {
     EXPECT_FLOAT_EQ(plain.y, 0.1f);
 }
 
+// The template's Monster names the record and the record names the template: once the engine
+// lets go of its assets, neither may keep the other alive.
+TEST_F(MonsterSpawnerTest, ARecordAndItsTemplateDoNotKeepEachOtherAlive) {
+    std::weak_ptr<const MonsterSO> record = Monster("boxed");
+    std::weak_ptr<const engine::ObjectTemplate> prefab = record.lock()->Prefab();
+    ASSERT_FALSE(prefab.expired());
+    EXPECT_EQ(record.lock()->Prefab(), prefab.lock()) << "the same template on every call";
+    m_engine.reset();
+    EXPECT_TRUE(prefab.expired());
+    EXPECT_TRUE(record.expired());
+}
+
 TEST_F(MonsterSpawnerTest, MissingRecordTemplateTagBorderOrCountPlacesNothing) {
     Orvane::GameSceneManager& root = LoadLevel("Level_Portals");
     MonsterSpawnerManager& spawner = *root.MonsterSpawnerManager();
