@@ -7,6 +7,7 @@
 #include "src/actors/MonsterController.h"
 #include "src/actors/MonsterSO.h"
 #include "src/actors/MonsterSpawnerManager.h"
+#include "src/actors/SpawnPortal.h"
 #include "src/actors/Pickaxe.h"
 #include "src/actors/PickaxeStatsSO.h"
 #include "src/actors/PickaxesHolder.h"
@@ -172,6 +173,7 @@ void RegisterGame() {
     ComponentRegistry::Register<Entity::Player::Pickaxe::Pickaxe>("Pickaxe");
     DataRecordRegistry::Register<Entity::Player::Pickaxe::PickaxeStatsSO>("PickaxeStatsSO");
     ComponentRegistry::Register<MonsterSpawnerManager>("MonsterSpawnerManager");
+    ComponentRegistry::Register<SpawnPortal>("SpawnPortal");
     DataRecordRegistry::Register<Entity::WalkingMonsterSO>("WalkingMonsterSO");
     DataRecordRegistry::Register<Entity::FlyingMonsterSO>("FlyingMonsterSO");
     ComponentRegistry::Register<Entity::Damageable>("Damageable");

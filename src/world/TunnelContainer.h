@@ -1,7 +1,7 @@
 #pragma once
 // A tunnel drawn as spline centre lines: every cell whose centre lies within m_tunnelWidth of a
 // spline is forced open (None). The splines are measured in world space, placed by this
-// component's object. No shipped level holds one yet; designers use it to open winding corridors.
+// component's object. Level_1 opens the way from each spawn portal to the spawn area with one.
 
 #include "src/world/EnviroModifier.h"
 

@@ -93,6 +93,44 @@ Canvas Elevator(int damage, bool wreck) {
     return c;
 }
 
+// A rune-cut stone ring, 1.5 units across; open, a violet swirl fills it and the runes glow.
+Canvas Portal(bool open) {
+    Canvas c(48, 48);
+    const float h = 24.0f;
+    const Rgba stone = Hex(0x6b6358), rune = open ? Hex(0xe9b8ff) : Hex(0x3e3832);
+    if (open) {
+        for (int k = 0; k < 6; ++k) {
+            const float r = 17.0f - k * 2.8f;
+            c.FillEllipse(h, h, r, r, Mix(Hex(0x3a0d5c), Hex(0xd58cff), k / 5.0f));
+        }
+        // Two arms of light winding into the centre.
+        for (int arm = 0; arm < 2; ++arm)
+            for (int i = 0; i < 40; ++i) {
+                const float t = i / 40.0f, a = arm * 3.1416f + t * 7.5f, r = 16.0f * (1.0f - t);
+                c.FillEllipse(h + std::cos(a) * r, h + std::sin(a) * r, 1.2f, 1.2f, Hex(0xf6e6ff, 200));
+            }
+    } else {
+        c.FillEllipse(h, h, 17.0f, 17.0f, Hex(0x1b1714));
+        c.FillEllipse(h - 4.0f, h - 5.0f, 6.0f, 4.0f, Hex(0x25201c));
+    }
+    c.Ring(h, h, 23.0f, 17.0f, stone);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const float d = std::hypot(x + 0.5f - h, y + 0.5f - h);
+            if (d >= 17.0f && d < 23.0f) c.Set(x, y, Shade(stone, 0.8f + Hash(x, y, 11) * 0.35f));
+        }
+    c.Ring(h, h, 23.0f, 22.0f, Shade(stone, 1.25f));
+    // Eight runes around the ring.
+    for (int k = 0; k < 8; ++k) {
+        const float a = k * 0.7854f + 0.39f;
+        const int x = static_cast<int>(h + std::cos(a) * 20.0f), y = static_cast<int>(h + std::sin(a) * 20.0f);
+        c.FillRect(x - 1, y - 1, 2, 3, rune);
+        c.Set(x + 1, y - 1, rune);
+    }
+    c.Outline(k_outline);
+    return c;
+}
+
 Canvas MiniBlock(Rgba base, uint32_t seed) {
     Canvas c(16, 16);
     for (int y = 2; y < 14; ++y)
@@ -202,6 +240,8 @@ SheetWriter Defences() {
     sheet.Add("slot_elevator", Slot(true));
     for (int d = 0; d < 4; ++d) sheet.Add("elevator_" + std::to_string(d), Elevator(d, false), 0.5f, 0.0f);
     sheet.Add("elevator_wreck", Elevator(3, true), 0.5f, 0.0f);
+    sheet.Add("portal_closed", Portal(false));
+    sheet.Add("portal_open", Portal(true));
     return sheet;
 }
 

@@ -461,6 +461,7 @@ TEST_F(MonsterTest, ARecordAndItsTemplateDoNotOutliveTheEngine) {
         Spawn(*zombie, {10.5f, 40.5f});
         record = zombie;
         prefab = zombie->Prefab();
+        EXPECT_EQ(zombie->Prefab(), prefab.lock()) << "the same template on every call";
     }
     ASSERT_FALSE(prefab.expired());
     m_engine.reset();

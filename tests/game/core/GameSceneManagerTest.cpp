@@ -44,7 +44,7 @@ const std::vector<std::string> k_firstFrameOrder = {
     "Experience initialised",
     "Environment generated: 20 x 20 cells",
     "Camera initialised on a 20 x 20 map",
-    "Spawn lines set around the 4 x 4 spawn area",
+    "Spawn lines set around the 4 x 4 spawn area: columns 8 to 11, rows 8 to 11",
     "Timeline started: timelines/test",
     "[GameAnalyticsEvent] Progression: Start, Level_Test, , ",
     "order: first frame joystick",

@@ -59,14 +59,17 @@ TEST_F(ScriptedDigTest, DiggingThroughGoldFillsTheStackAndRaisesTheRunLevel) {
     Orvane::Environment::EnvironmentGenerator& environment = *root.Environment();
     Orvane::Environment::WallLayer& walls = *environment.WallLayer();
 
-    // A band of gold three cells wide under the miner, down to ten cells below it.
+    // A band of gold three cells wide under the miner, down to ten cells below it, between two
+    // columns of stone that the pickaxes graze on the way down: the stack's blocks come from
+    // there, whatever the generated level left beside the band.
     const engine::Vector2Int start = Orvane::Utils::Vector2IntUtils::GetPositionVector2Int(root.Player()->GetTransform());
     int goldCells = 0;
-    for (int x = start.x - 1; x <= start.x + 1; ++x)
+    for (int x = start.x - 2; x <= start.x + 2; ++x)
         for (int y = start.y - 10; y < start.y; ++y)
             if (walls.IsInside(x, y) && walls.GetWall(x, y) == WallType::Dirt) {
-                walls.SetBlock(x, y, static_cast<uint8_t>(WallType::Gold));
-                ++goldCells;
+                const bool side = x == start.x - 2 || x == start.x + 2;
+                walls.SetBlock(x, y, static_cast<uint8_t>(side ? WallType::Stone : WallType::Gold));
+                goldCells += !side;
             }
     ASSERT_GT(goldCells, 6);
     environment.BlockLifeLayer()->GenerateLayer();
