@@ -6,6 +6,7 @@
 #include "src/actors/MonsterController.h"
 #include "src/actors/MonsterSO.h"
 #include "src/actors/MonsterSpawnerManager.h"
+#include "src/actors/MonsterSpawnTrack.h"
 #include "src/actors/Pickaxe.h"
 #include "src/actors/PickaxeStatsSO.h"
 #include "src/actors/PickaxesHolder.h"
@@ -110,6 +111,7 @@ void RegisterGame() {
     ComponentRegistry::Register<PhaseAlternation::PhaseManager>("PhaseManager");
     ComponentRegistry::Register<CustomTrack::MonsterSpawn::RuntimeTimelineBinding>("RuntimeTimelineBinding");
     CustomTrack::PhaseAlternation::RegisterPhaseTrack();
+    CustomTrack::MonsterSpawn::RegisterMonsterSpawnTrack();
     ComponentRegistry::Register<GameStatsManager>("GameStatsManager");
     ComponentRegistry::Register<::CameraManager>("CameraManager");
     ComponentRegistry::Register<Pool::ScenePoolManager>("ScenePoolManager");
