@@ -12,6 +12,7 @@
 #include "src/actors/RuntimeTimelineBinding.h"
 #include "src/actors/SpawnRequests.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -361,6 +362,31 @@ TEST_F(MonsterSpawnTrackTest, APortalsCountSumsThePortalClipsWithItsTagOnTheUnmu
         EXPECT_EQ(Phases().GetMonsterCountInPhase("North"), 0) << "at " << m.time << " s";
     }
     EXPECT_EQ(Phases().GetMonsterCountInPhase(""), 0) << "the Elevator clip has no tag";
+}
+
+TEST_F(MonsterSpawnTrackTest, BadSpawnFieldsStopTheLoadNamingTheFileAndTheField) {
+    m_root = &LoadLevel("Level_NoTimeline");
+    struct Case {
+        std::string file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"spawn_border_too_big", "tracks[0].clips[0].fields._spawnBorder: expected the sides as an integer 0..15"},
+        {"spawn_border_unknown_side", "tracks[0].clips[0].fields._spawnBorder: unknown side \"Up\""},
+        {"spawn_border_text", "tracks[0].clips[0].fields._spawnBorder: expected the sides as an integer 0..15 or a list"},
+        {"spawn_count_negative", "tracks[0].clips[0].fields._enemyCount: must be 0 or more"},
+        {"spawn_track_without_kind", "tracks[0].fields.MonsterType: missing required field"},
+    };
+    for (const Case& c : cases) {
+        try {
+            engine::TimelineAsset::Load("timelines/bad/" + c.file);
+            ADD_FAILURE() << c.file << " loaded";
+        } catch (const engine::AssetError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("timelines/bad/" + c.file + ".json"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+    }
 }
 
 }  // namespace
