@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
         return Record({SpawnZone::Portal, data->AssetPath(), 0, std::string(tag), count, Now(), {}});
     }
 
-    std::vector<Call> calls;
+    std::deque<Call> calls;  // stays put as calls are added: tests keep pointers to them
 
     std::vector<const Call*> With(SpawnZone zone, int count = -1) const {
         std::vector<const Call*> out;
