@@ -7,6 +7,7 @@
 #include "src/actors/MonsterController.h"
 #include "src/actors/MonsterSO.h"
 #include "src/actors/MonsterSpawnerManager.h"
+#include "src/actors/MonsterSpawnTrack.h"
 #include "src/actors/SpawnPortal.h"
 #include "src/actors/Pickaxe.h"
 #include "src/actors/PickaxeStatsSO.h"
@@ -112,6 +113,7 @@ void RegisterGame() {
     ComponentRegistry::Register<PhaseAlternation::PhaseManager>("PhaseManager");
     ComponentRegistry::Register<CustomTrack::MonsterSpawn::RuntimeTimelineBinding>("RuntimeTimelineBinding");
     CustomTrack::PhaseAlternation::RegisterPhaseTrack();
+    CustomTrack::MonsterSpawn::RegisterMonsterSpawnTrack();
     ComponentRegistry::Register<GameStatsManager>("GameStatsManager");
     ComponentRegistry::Register<::CameraManager>("CameraManager");
     ComponentRegistry::Register<Pool::ScenePoolManager>("ScenePoolManager");

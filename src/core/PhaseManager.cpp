@@ -1,7 +1,9 @@
 #include "src/core/PhaseManager.h"
 
 #include "src/actors/Monster.h"
+#include "src/actors/MonsterSpawnTrack.h"
 #include "src/core/GameSceneManager.h"
+#include "src/core/Maths.h"
 #include "src/core/PhaseTrack.h"
 #include "src/core/TimelineManager.h"
 #include "src/ui/GameUIManager.h"
@@ -82,10 +84,27 @@ const engine::TimelineClip* PhaseManager::GetCurrentInvasionClip(int32_t index) 
     return nullptr;
 }
 
-int32_t PhaseManager::GetMonsterCountInPhase(std::string_view) const {
-    if (!GetCurrentInvasionClip(m_currentInvasionIndex)) return 0;
-    // The forecasts come from the monster spawn clips, which no timeline holds yet.
-    return 0;
+int32_t PhaseManager::GetMonsterCountInPhase(std::string_view tag) const {
+    using Orvane::CustomTrack::MonsterSpawn::AbstractMonsterSpawnClip;
+    using Orvane::CustomTrack::MonsterSpawn::MonsterSpawnTrack;
+    using Orvane::CustomTrack::MonsterSpawn::SpawnZone;
+
+    const engine::TimelineClip* invasion = GetCurrentInvasionClip(m_currentInvasionIndex);
+    const engine::TimelineAsset* timeline = Timeline();
+    if (!invasion || !timeline) return 0;
+    const double now = m_timelinePlayer ? m_timelinePlayer->CurrentTime() : 0.0;
+    int32_t count = 0;
+    for (const engine::TimelineTrack* track : timeline->OutputTracks()) {
+        if (track->Muted() || !track->As<MonsterSpawnTrack>()) continue;
+        for (const engine::TimelineClip& clip : track->Clips()) {
+            const auto* spawn = clip.AssetAs<AbstractMonsterSpawnClip>();
+            if (!spawn) continue;
+            const auto& behaviour = spawn->GetSpawnBehaviour();
+            if (behaviour.SpawnZone() != SpawnZone::Portal || behaviour.SpawnPortalTag() != tag) continue;
+            count = Utils::Maths::SaturatingAdd(count, spawn->GetEnemyCountWithinInvasion(now, *invasion, clip));
+        }
+    }
+    return count;
 }
 
 void PhaseManager::StartPhase(Phase newPhase) {

@@ -60,8 +60,9 @@ public:
     // Monsters spawned at a portal or around the elevator; each one counts until its MonsterDie.
     void AddMonstersInInvasionList(const std::vector<engine::SceneObject*>& newMonsters);
     bool NoInvasionMonstersLeft() const { return m_invasionMonsterAlives == 0; }
-    // Monsters that the portal with this tag releases during the current wave; 0 while the
-    // timeline has no monster spawn tracks.
+    // Monsters that the portal with this tag releases during the current wave: the forecasts of
+    // the Portal clips with this tag on the unmuted monster spawn tracks, from the player's time
+    // on, within the current wave's invasion clip; 0 without one.
     int32_t GetMonsterCountInPhase(std::string_view tag) const;
     // The index-th invasion clip over the unmuted phase tracks, in order; nullptr when there are
     // fewer or no timeline.
