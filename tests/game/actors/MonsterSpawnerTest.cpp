@@ -276,9 +276,12 @@ TEST_F(ShippedPortalTest, TheFirstLevelsPortalsOpenOntoTheSpawnArea) {
     for (const SpawnPortal* portal : engine::SceneManager::FindObjectsByType<SpawnPortal>()) {
         tags.push_back(portal->PortalTag());
         cells.push_back(engine::Vector2Int::FloorToInt(portal->GetTransform().Position().XY()));
-        // Closed, showing the first mining phase's forecast, its editor label hidden.
-        EXPECT_EQ(portal->MonsterLeft(), 0);
-        EXPECT_EQ(portal->GetObject().FindChild("Portal")->FindChild("Count")->GetComponent<engine::TextLabel>()->Text(), "0");
+        // Open, showing the first wave's forecast.
+        const int forecast = root.PhaseManager()->GetMonsterCountInPhase(portal->PortalTag());
+        EXPECT_GT(forecast, 0) << portal->PortalTag();
+        EXPECT_EQ(portal->MonsterLeft(), forecast);
+        EXPECT_EQ(portal->GetObject().FindChild("Portal")->FindChild("Count")->GetComponent<engine::TextLabel>()->Text(),
+                  std::to_string(forecast));
     }
     EXPECT_EQ(tags, (std::vector<std::string>{"West", "East"}));
 
@@ -307,6 +310,7 @@ TEST_F(ShippedPortalTest, ThePortalOpensClosesAndBumps) {
     engine::Animator& animator = *look.GetComponent<engine::Animator>();
     const engine::SpriteRenderer& sprite = *look.FindChild("Look")->GetComponent<engine::SpriteRenderer>();
     auto shown = [&] { return sprite.GetSprite() ? sprite.GetSprite()->Name() : std::string(); };
+    animator.SetBool("b_open", false);  // the first wave's forecast opened it
     Step();
     EXPECT_TRUE(animator.IsInState("Closed"));
     EXPECT_EQ(shown(), "portal_closed");

@@ -5,6 +5,7 @@
 #include "game/support/LevelFixture.h"
 
 #include "src/actors/DirtStack.h"
+#include "src/actors/Damageable.h"
 #include "src/actors/PlayerCharacter.h"
 #include "src/core/CameraManager.h"
 #include "src/core/GameStatsManager.h"
@@ -319,6 +320,8 @@ TEST_F(ShippedUI, LevelClockCountsFromTheLevelsActivation) {
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->GetComponent<engine::Text>()->GetText(), "00:00");
 
+    // The level's zombies would end the run of a miner standing still before the minute is out.
+    root->Player()->Damageable()->SetMaxLife(1e9f, true);
     engine::SceneManager::SetActiveScene(*root->GetObject().GetScene());
     Step(235);  // 58.75 s
     EXPECT_EQ(clock->GetComponent<engine::Text>()->GetText(), "00:58");
