@@ -8,7 +8,8 @@
 // included). Beside each figure, its reference: the same level and frame with no monster. The
 // counter "physics_share" is the part of the frame spent inside physics queries, measured in a
 // second pass with the query timer on (the timer itself costs a little, so the frame figure comes
-// from the first pass). The miner and the elevator are made unkillable so the run never ends.
+// from the first pass). The level timeline is paused (no spawn clip, no phase change) and the
+// miner and the elevator are made unkillable, so the run never ends.
 
 #include "bench/HeadlessLevel.h"
 
@@ -17,6 +18,7 @@
 #include "src/actors/MonsterSpawnerManager.h"
 #include "src/actors/PlayerCharacter.h"
 #include "src/core/GameSceneManager.h"
+#include "src/core/TimelineManager.h"
 #include "src/defences/Elevator.h"
 #include "src/world/EnvironmentGenerator.h"
 #include "src/world/WallLayer.h"
@@ -83,10 +85,12 @@ void MonsterFrame(benchmark::State& state, Layout layout, int count) {
     bench::HeadlessLevel level(CorridorAssets(), false);
     for (int i = 0; i < 3; ++i) level.Step();
     Orvane::GameSceneManager* root = Orvane::GameSceneManager::Instance();
-    if (!root || !root->Player() || !root->Elevator() || !root->Environment() || !root->MonsterSpawnerManager()) {
+    if (!root || !root->Player() || !root->Elevator() || !root->Environment() || !root->MonsterSpawnerManager() ||
+        !root->TimelineManager()) {
         state.SkipWithError("Level_1 did not start");
         return;
     }
+    root->TimelineManager()->PauseTimeline();  // no spawn clip and no phase change while measured
     root->Player()->Damageable()->SetMaxLife(1e30f, true);
     root->Elevator()->Damageable()->SetMaxLife(1e30f, true);
 
