@@ -1,0 +1,57 @@
+# Plays a level headless twice in fresh data folders, once with no input and once with an input
+# script, and fails unless the idle run ends in defeat: the stamped log's last line is the Fail
+# progression line, the analytics file holds the Fail event with its wave, no error was logged;
+# and the scripted run ends later than the idle one (or not at all). Prints both end frames.
+# cmake -DORVANE=<exe> -DWORK=<folder> -DSCENE=Level_1 -DFRAMES=N -DSCRIPT=<input.json> -P LevelDefeatRun.cmake
+foreach(required ORVANE WORK SCENE FRAMES SCRIPT)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "LevelDefeatRun.cmake: -D${required}=... is required")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# Runs the level; sets <prefix>_log and <prefix>_end (the frame of the Fail line, or "none").
+function(run_level prefix)
+  execute_process(
+    COMMAND "${ORVANE}" --headless --scene ${SCENE} --frames ${FRAMES} --seed 1 --log-stamps
+            --data-dir "${WORK}/${prefix}-data" ${ARGN}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(log "${out}${err}")
+  file(WRITE "${WORK}/${prefix}-log.txt" "${log}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the ${prefix} run exited with ${code} (log in ${WORK}/${prefix}-log.txt)")
+  endif()
+  if(log MATCHES "\\[error\\]")
+    message(FATAL_ERROR "the ${prefix} run logged an error (log in ${WORK}/${prefix}-log.txt)")
+  endif()
+  set(end "none")
+  if(log MATCHES "\\[f ([0-9]+) t [0-9.]+\\][^\n]*Progression: Fail, ${SCENE}")
+    set(end "${CMAKE_MATCH_1}")
+  endif()
+  set(${prefix}_log "${log}" PARENT_SCOPE)
+  set(${prefix}_end "${end}" PARENT_SCOPE)
+endfunction()
+
+run_level(idle)
+if(idle_end STREQUAL "none")
+  message(FATAL_ERROR "the idle run did not end in defeat within ${FRAMES} frames (log in ${WORK}/idle-log.txt)")
+endif()
+string(STRIP "${idle_log}" trimmed)
+string(REGEX MATCH "[^\n]*$" last "${trimmed}")
+if(NOT last MATCHES "Progression: Fail, ${SCENE}, Wave_[0-9]+")
+  message(FATAL_ERROR "the idle run's log does not end with the Fail line; its last line:\n  ${last}")
+endif()
+file(READ "${WORK}/idle-data/analytics.jsonl" events)
+if(NOT events MATCHES "\"status\":\"Fail\"")
+  message(FATAL_ERROR "the idle run's analytics file holds no Fail event:\n${events}")
+endif()
+if(NOT events MATCHES "Wave_[0-9]+")
+  message(FATAL_ERROR "the idle run's Fail event names no wave:\n${events}")
+endif()
+
+run_level(scripted --input "${SCRIPT}")
+if(NOT scripted_end STREQUAL "none" AND NOT scripted_end GREATER idle_end)
+  message(FATAL_ERROR "the scripted run ended at frame ${scripted_end}, not later than the idle run (${idle_end})")
+endif()
+message(STATUS "idle run: defeat at frame ${idle_end}; scripted run: ${scripted_end} (of ${FRAMES} frames)")
