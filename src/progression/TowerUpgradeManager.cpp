@@ -12,6 +12,8 @@ void TowerUpgradeManager::LoadFields(const engine::FieldReader& f) {
     if (!m_upgradeListsData) f.Fail("m_upgradeListsData", "a tower needs its upgrade lists");
 }
 
+void TowerUpgradeManager::OpenUpgradeTower() { engine::Log::Info("Tower upgrade choice requested on {}", GetObject().Name()); }
+
 void TowerUpgradeManager::Initialize() {
     UpgradeManager::Initialize();
     // A manager added in code has read no fields; its lists are empty rather than absent.

@@ -16,6 +16,10 @@ public:
     // Called by the tower when it starts: the base weights, then one new list per kind.
     void Initialize() override;
 
+    // Opens this tower's upgrade cards (a slot's later levels). Minimal for now: it logs the
+    // request; the draw and the choice come with the cards.
+    void OpenUpgradeTower();
+
     UpgradeList* GetUpgradeList(TowerUpgradeEnumList upgrade) const override;
     std::shared_ptr<Elements::ElementalEffectsList> GetUnlockedElementalEffects() const override;
 
