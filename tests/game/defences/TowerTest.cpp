@@ -19,7 +19,11 @@
 #include "src/defences/SplashAOEVFX.h"
 #include "src/defences/SprayAoEVFX.h"
 #include "src/defences/TowerGeometry.h"
+#include "src/progression/MetaUpgradeListSO.h"
+#include "src/progression/MetaUpgradeManager.h"
 #include "src/progression/UpgradeList.h"
+#include "src/save/EncryptionKeyUtility.h"
+#include "src/save/SaveUtility.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -65,6 +69,7 @@ protected:
 
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
+        Monster::SetMonsterLifeModifier(1.0f);
         UpgradeTest::TearDown();
     }
 
@@ -165,6 +170,31 @@ TEST_F(TowerTest, TheTimerStopsDuringAPauseAndAnEmptyIntervalFiresOncePerFrameOn
     EXPECT_FLOAT_EQ(slow.ShotTimer(), 0.0f);
     Step();
     EXPECT_FLOAT_EQ(slow.ShotTimer(), 1.0f) << "shot in the frame that began at 0, restarted from the interval";
+}
+
+TEST_F(TowerTest, TheBoughtTowerDamageAndATakenDamageLevelReachTheNextHitsWithoutResettingTheTimer) {
+    const auto key = SaveSensitive::EncryptionKeyUtility::DeriveKey();
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(SaveSensitive::SaveUtility::Save({0, 0, 1}, *key));
+    Save().Reset();
+    auto shop = std::make_shared<Orvane::MetaUpgradeListSO>();
+    shop->MetaUpgrades = {{Orvane::MetaUpgradeEnumList::TowerDamageMultiplier, 0.1f, 5}};
+    m_root->MetaUpgradeManager()->SetData(shop, nullptr);
+    Monster::SetMonsterLifeModifier(100.0f);
+    Monster& m = Zombie({2.0f, 0.0f, 0.0f});
+    Monster& outside = Zombie({6.5f, 0.0f, 0.0f});  // its box starts 3.25 from the tower
+    const float life = Life(m);
+    AbstractTower& tower = Build("single_target", "SingleTargetTowerData",
+                                 {{"FireRate", 0.5f}, {"Damage", 10.0f}, {"Range", 3.0f}}, {3.0f, 0.0f, 0.0f});
+    Step(3);  // 0.5, 0.25, then the shot
+    EXPECT_NEAR(Life(m), life - 11.0f, 1e-3f) << "10 times 1.1";
+    using K = Orvane::Upgrade::TowerUpgradeEnumList;
+    tower.UpgradeManager()->GetUpgradeList(K::Tower_Damage_Common)->Upgrade();  // 15 %
+    tower.UpgradeManager()->GetUpgradeList(K::Tower_Range_Common)->Upgrade();   // 10 %: 3.3
+    EXPECT_FLOAT_EQ(tower.ShotTimer(), 0.5f) << "an upgrade leaves the timer";
+    m.GetObject().SetActive(false);
+    Step(3);
+    EXPECT_NEAR(Life(outside), life - 12.65f, 1e-3f) << "11 + 11 x 15 %, within the widened range";
 }
 
 TEST(TowerShotInterval, FireRateBoostsShortenTheIntervalByTheirShare) {
