@@ -16,6 +16,7 @@
 #include "src/core/TimelineManager.h"
 #include "src/defences/AbstractTower.h"
 #include "src/defences/Elevator.h"
+#include "src/defences/SingleTargetVFX.h"
 #include "src/defences/SplashAOEVFX.h"
 #include "src/defences/SprayAoEVFX.h"
 #include "src/defences/TowerGeometry.h"
@@ -195,6 +196,35 @@ TEST_F(TowerTest, TheBoughtTowerDamageAndATakenDamageLevelReachTheNextHitsWithou
     m.GetObject().SetActive(false);
     Step(3);
     EXPECT_NEAR(Life(outside), life - 12.65f, 1e-3f) << "11 + 11 x 15 %, within the widened range";
+}
+
+TEST_F(TowerTest, ASingleShotTurnsTheCannonAndItsProjectileLandsWhereTheTargetWas) {
+    Monster& m = Zombie({1.0f, 0.0f, 0.0f});
+    const float life = Life(m);
+    AbstractTower& tower = Build("single_target", "SingleTargetTowerData", {{"FireRate", 0.0f}}, {3.0f, 0.0f, 0.0f});
+    engine::SceneObject& body = *tower.GetObject().FindChild("Body");
+    const Vector3 scale = body.GetTransform().LocalScale();
+    Step();
+    EXPECT_LT(Life(m), life) << "the hit is dealt with the shot";
+    // From the origin 0.75 above the tower to the target: (-2, -0.75), counter-clockwise from left.
+    const float expected = std::atan2(0.75f, 2.0f) * engine::k_rad2Deg;
+    EXPECT_NEAR(tower.GetObject().FindChild("Top")->GetTransform().Rotation(), expected, 1e-3f);
+
+    // The target leaves; the projectile still flies to where it was and goes back to its pool.
+    const Vector3 at = m.GetTransform().Position();
+    m.GetObject().SetActive(false);
+    const auto shots = engine::SceneManager::FindObjectsByType<Orvane::Construction::Tower::SingleTargetVFX>();
+    ASSERT_EQ(shots.size(), 1u);
+    Orvane::Construction::Tower::SingleTargetVFX& shot = *shots.front();
+    Vector3 last = shot.GetTransform().Position();
+    while (shot.GetObject().ActiveInHierarchy()) {
+        last = shot.GetTransform().Position();
+        Step();
+    }
+    EXPECT_LT((last.XY() - at.XY()).Magnitude(), 10.0f * 0.25f);
+    // Bumps started every frame overlap; once they are over the body has its own size again.
+    Step(4);
+    EXPECT_EQ(body.GetTransform().LocalScale(), scale);
 }
 
 TEST(TowerShotInterval, FireRateBoostsShortenTheIntervalByTheirShare) {
