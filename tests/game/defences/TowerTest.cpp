@@ -196,6 +196,10 @@ TEST_F(TowerTest, TheBoughtTowerDamageAndATakenDamageLevelReachTheNextHitsWithou
     m.GetObject().SetActive(false);
     Step(3);
     EXPECT_NEAR(Life(outside), life - 12.65f, 1e-3f) << "11 + 11 x 15 %, within the widened range";
+    // The second level of the list replaces the first one's boost.
+    tower.UpgradeManager()->GetUpgradeList(K::Tower_Damage_Common)->Upgrade();  // 30 %
+    Step(3);
+    EXPECT_NEAR(Life(outside), life - 12.65f - 14.3f, 1e-3f) << "11 + 11 x 30 %";
 }
 
 TEST_F(TowerTest, ASingleShotTurnsTheCannonAndItsProjectileLandsWhereTheTargetWas) {
@@ -225,6 +229,17 @@ TEST_F(TowerTest, ASingleShotTurnsTheCannonAndItsProjectileLandsWhereTheTargetWa
     // Bumps started every frame overlap; once they are over the body has its own size again.
     Step(4);
     EXPECT_EQ(body.GetTransform().LocalScale(), scale);
+}
+
+TEST_F(TowerTest, AWaitingTowerShootsInTheFrameAMonsterEntersItsRange) {
+    const AbstractTower& tower = Build("single_target", "SingleTargetTowerData", {{"FireRate", 0.5f}}, {3.0f, 0.0f, 0.0f});
+    Step(6);
+    EXPECT_LE(tower.ShotTimer(), 0.0f) << "no monster: the timer waits";
+    Monster& m = Zombie({2.0f, 0.0f, 0.0f});
+    const float life = Life(m);
+    Settle();
+    EXPECT_LT(Life(m), life);
+    EXPECT_FLOAT_EQ(tower.ShotTimer(), 0.5f);
 }
 
 TEST(TowerShotInterval, FireRateBoostsShortenTheIntervalByTheirShare) {
