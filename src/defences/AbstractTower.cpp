@@ -43,6 +43,8 @@ float Boosted(float base, float common, float rare) { return base + base * commo
 }  // namespace
 
 float AbstractTower::ShotInterval(float baseFireRate, float fireRateStat) {
+    // F x F / F may round away from F: without a boost the interval is F itself. A stat at or
+    // below 0 (negative boosts) would give no interval or a negative one: the base stands.
     if (baseFireRate == fireRateStat) return baseFireRate;
     if (!(fireRateStat > 0.0f)) return baseFireRate;
     return baseFireRate * baseFireRate / fireRateStat;
