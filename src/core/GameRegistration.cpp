@@ -51,8 +51,13 @@
 #include "src/defences/Elevator.h"
 #include "src/defences/ElementalEffectManager.h"
 #include "src/defences/LaunchedRock.h"
+#include "src/defences/SingleTargetTower.h"
 #include "src/defences/SingleTargetVFX.h"
+#include "src/defences/SplashAOEVFX.h"
+#include "src/defences/SplashAoETower.h"
+#include "src/defences/SprayAoETower.h"
 #include "src/defences/SprayAoEVFX.h"
+#include "src/defences/TowerSO.h"
 #include "src/defences/ZapVFX.h"
 #include "src/progression/ExperienceManager.h"
 #include "src/progression/GameAnalyticsEvent.h"
@@ -131,6 +136,14 @@ void RegisterGame() {
     ComponentRegistry::Register<Pool::ZapVFX>("ZapVFX");
     ComponentRegistry::Register<Construction::Tower::SingleTargetVFX>("SingleTargetVFX");
     ComponentRegistry::Register<Pool::SprayAoEVFX>("SprayAoEVFX");
+    ComponentRegistry::Register<Construction::Tower::SplashAOEVFX>("SplashAOEVFX");
+    ComponentRegistry::Register<Construction::Tower::SingleTargetTower>("SingleTargetTower");
+    ComponentRegistry::Register<Construction::Tower::SplashAoETower>("SplashAoETower");
+    ComponentRegistry::Register<Construction::Tower::SprayAoETower>("SprayAoETower");
+    DataRecordRegistry::Register<Construction::Tower::TowerSO>("TowerSO");
+    DataRecordRegistry::Register<Construction::Tower::SplashAoETowerSO>("SplashAoETowerSO");
+    DataRecordRegistry::Register<Construction::Tower::SprayAoeTowerSO>("SprayAoeTowerSO");
+    DataRecordRegistry::Register<Construction::Tower::TowerSkinLevelSO>("TowerSkinLevelSO");
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<HapticManager>("HapticManager");
     ComponentRegistry::Register<FPSManager>("FPSManager");

@@ -1,6 +1,7 @@
 #include "src/core/ScenePoolManager.h"
 
 #include "src/core/PoolComponent.h"
+#include "src/defences/SprayAoEVFX.h"
 #include "src/ui/DamageText.h"
 #include "src/world/CollectableExperience.h"
 
@@ -62,7 +63,8 @@ void ScenePoolManager::LoadFields(const engine::FieldReader& f) {
     ReadPooled(f, "m_iceVFX", m_iceVFX);
 
     ReadPooled(f, "m_singleTargetVFX", m_singleTargetVFX);
-    ReadPooled(f, "m_sprayVFX", m_sprayVFX);
+    ReadPooled<SprayAoEVFX>(f, "m_sprayVFX", m_sprayVFX);
+    if (m_sprayVFX) SprayAoEVFX::CheckTemplate(f, "m_sprayVFX", *m_sprayVFX);
     ReadPooled(f, "m_aoeVFX", m_aoeVFX);
 
     ReadPooled(f, "m_collectDiamondVFX", m_collectDiamondVFX);

@@ -12,12 +12,18 @@ namespace {
 
 const Rgba k_outline = Hex(0x16110d);
 
-Canvas TowerBase() {
+// Skin 0 is bare stone; each later skin adds a trim, so a tower's upgrades show from afar.
+Canvas TowerBase(int skin = 0) {
+    static constexpr uint32_t k_bands[] = {0x9a9ca3, 0x6fa0d8, 0x66c27a, 0xd8a54a, 0xd86fd0};
     Canvas c(32, 32);
     c.RoundRect(4, 14, 24, 17, 3, Hex(0x6d6f75));
     for (int y = 16; y < 30; y += 5)
         for (int x = 5 + (y / 5 % 2) * 3; x < 27; x += 7) c.FillRect(x, y, 6, 4, Hex(0x85878e));
-    c.FillRect(4, 14, 24, 2, Hex(0x9a9ca3));
+    c.FillRect(4, 14, 24, 2, Hex(k_bands[skin]));
+    if (skin >= 2) c.FillRect(4, 22, 24, 2, Hex(k_bands[skin]));
+    if (skin >= 3)
+        for (int x = 7; x < 27; x += 6) c.FillEllipse(x, 18, 1, 1, Hex(0xf2e6b8));
+    if (skin >= 4) c.FillRect(13, 24, 6, 6, Hex(0x3a2a1e));
     c.Outline(k_outline);
     return c;
 }
@@ -233,6 +239,7 @@ Canvas Twinkle(int size) {
 SheetWriter Defences() {
     SheetWriter sheet("defences", 32.0f);
     sheet.Add("tower_base", TowerBase(), 0.5f, 0.0f);
+    for (int skin = 0; skin < 5; ++skin) sheet.Add("tower_base_" + std::to_string(skin), TowerBase(skin), 0.5f, 0.0f);
     sheet.Add("tower_cannon", Cannon(), 0.4f, 0.5f);
     sheet.Add("tower_splash", Mortar());
     sheet.Add("tower_spray", Sprayer(), 0.4f, 0.5f);
