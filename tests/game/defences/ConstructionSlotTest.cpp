@@ -152,6 +152,22 @@ TEST_F(ConstructionSlotTest, ShippedLevelHasTwoEmptyTowerSlotsInTheSpawnArea) {
     EXPECT_EQ(ErrorCount(m_log), 0u);
 }
 
+TEST_F(ConstructionSlotTest, MinerStandingOnAShippedSlotFillsItAndOpensTheTowerChoice) {
+    TowerSlot* slot = nullptr;
+    for (TowerSlot* s : engine::SceneManager::FindObjectsByType<TowerSlot>())
+        if (s->GetObject().Name() == "TowerSlotWest") slot = s;
+    ASSERT_NE(slot, nullptr);
+    const int cost = slot->ConstructionCost();
+    DirtStack& stack = *m_root->Player()->DirtStack();
+    while (stack.StackSize() < cost) stack.AddBlock();
+    m_root->Player()->GetTransform().SetPosition(slot->GetTransform().Position());
+    for (int frame = 0; frame < 80 && !Panel().IsOpen(); ++frame) Step();
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(slot->Level(), 1);
+    EXPECT_EQ(stack.StackSize(), 0);
+    EXPECT_EQ(Label(slot->GetObject()), "0 / " + std::to_string(slot->CostCurve()->GetXPForLevel(2)));
+}
+
 TEST_F(ConstructionSlotTest, TakesExactlyCostReservationsAndOnlyTheLastWillUpgrade) {
     TowerSlot& slot = NewTowerSlot(SingleLevel(3));
     std::vector<bool> upgrades;
