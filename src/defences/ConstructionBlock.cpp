@@ -16,7 +16,6 @@ void ConstructionBlock::LoadFields(const engine::FieldReader& f) {
 
 void ConstructionBlock::SetTarget(ConstructionSlot* target) {
     m_target.Reset(target);
-    m_hadTarget = target != nullptr;
     if (target) {
         const engine::Vector3 end = target->TargetPosition();
         m_endPoint = {end.x, end.y};
@@ -29,20 +28,14 @@ void ConstructionBlock::PoolElementStart() {
     m_startPoint = {p.x, p.y};
     m_endPoint = m_startPoint;
     m_target.Reset();
-    m_hadTarget = false;
 }
 
-void ConstructionBlock::PoolElementEnd() {
-    m_hadTarget = false;
-    m_target.Reset();
-}
+void ConstructionBlock::PoolElementEnd() { m_target.Reset(); }
 
 void ConstructionBlock::OnFrame() {
-    // Taken from the pool but not yet aimed: wait for SetTarget.
-    if (!m_hadTarget) return;
     ConstructionSlot* target = m_target.Get();
     if (!target) {
-        // The slot went away mid-flight: nothing to deliver to.
+        // Never aimed, or the slot went away mid-flight: nothing to deliver to.
         ReturnToPool();
         return;
     }
@@ -53,15 +46,13 @@ void ConstructionBlock::OnFrame() {
     const float y = m_startPoint.y + (m_endPoint.y - m_startPoint.y) * t + 4.0f * m_arcHeight * t * (1.0f - t);
     GetTransform().SetPosition({x, y, 0.0f});
     if (t < 1.0f) return;
-    // The same block never delivers twice, even if the slot's landing brings it back out.
-    m_hadTarget = false;
+    // Let go first: the same block never delivers twice, even if the landing brings it back out.
     m_target.Reset();
     target->ReceivedRessource();
     ReturnToPool();
 }
 
 void ConstructionBlock::ReturnToPool() {
-    m_hadTarget = false;
     m_target.Reset();
     Orvane::Pool::PoolComponent* pool = m_poolComponent.Get();
     if (!pool) pool = GetComponent<Orvane::Pool::PoolComponent>();

@@ -1,8 +1,8 @@
 #pragma once
 // A pooled dirt block flying from the miner's stack to a construction slot on an arc, on scaled
 // time: a parabola above the straight line, lands exactly on the point the slot gave when it was
-// targeted, tells the slot, and goes back to its pool. A block whose slot is gone goes back to
-// its pool without delivering.
+// targeted, tells the slot, and goes back to its pool. A block whose slot is gone (or that was
+// never aimed) goes back to its pool without delivering.
 
 #include "src/core/IPoolElement.h"
 #include "src/core/PoolComponent.h"
@@ -54,7 +54,6 @@ private:
     engine::Vector2 m_startPoint;
     engine::Vector2 m_endPoint;
     float m_elapsed = 0.0f;
-    bool m_hadTarget = false;
 };
 
 }  // namespace Orvane::Construction

@@ -7,6 +7,7 @@
 #include "game/progression/UpgradeTestSupport.h"
 
 #include "src/actors/DirtStack.h"
+#include "src/actors/Monster.h"
 #include "src/actors/PlayerCharacter.h"
 #include "src/core/GameSceneManager.h"
 #include "src/data/ChoiceOptionSO.h"
@@ -26,12 +27,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/TextLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,7 +46,19 @@ using Orvane::Construction::ConstructionSlot;
 using Orvane::Construction::Tower::TowerSlot;
 using Orvane::Entity::Player::DirtStack;
 
-class StandInTower : public Orvane::Construction::Tower::AbstractTower {};
+// A tower that never shoots: it reads no tower data, starts only its upgrade manager, and its
+// shot does nothing.
+class StandInTower : public Orvane::Construction::Tower::AbstractTower {
+public:
+    void LoadFields(const engine::FieldReader&) override {}
+    void Aim(Orvane::Entity::Monster&, std::span<engine::Collider2D* const>) {}
+
+protected:
+    void OnFirstFrame() override {
+        if (Orvane::Upgrade::TowerUpgradeManager* upgrades = UpgradeManager()) upgrades->Initialize();
+    }
+    void OnFrame() override {}
+};
 
 // Counts landings without building; its level goes up on each completed level.
 class LevelingSlot : public ConstructionSlot {
@@ -287,6 +302,13 @@ TEST_F(ConstructionSlotTest, BlockWhoseSlotIsGoneGoesBackToItsPoolUndelivered) {
     stack.SendBlock(&other);
     EXPECT_TRUE(flying->GetObject().ActiveSelf());
     EXPECT_EQ(flying->Target(), &other);
+}
+
+TEST_F(ConstructionSlotTest, BlockNeverAimedGoesBackToItsPoolAtItsFirstFrame) {
+    ConstructionBlock& block = FreeBlock({10, 20, 0}, nullptr, 1.0f, 2.0f);
+    Step();
+    EXPECT_FALSE(block.GetObject().ActiveSelf());
+    EXPECT_EQ(block.GetTransform().Position(), (engine::Vector3{10, 20, 0}));
 }
 
 TEST_F(ConstructionSlotTest, TowerSlotBuildsTheChosenTowerThenOpensItsUpgradesAndLeavesWhenTheyEnd) {
