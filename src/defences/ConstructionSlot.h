@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -43,7 +44,6 @@ public:
     const std::shared_ptr<const LevelCurveSO>& CostCurve() const { return m_costCurve; }
     // For slots made in code; the cost is computed at the slot's first frame.
     void SetCostCurve(std::shared_ptr<const LevelCurveSO> curve) { m_costCurve = std::move(curve); }
-    void AddText(engine::TextLabel* label) { m_texts.emplace_back(label); }
 
     // Fields: "m_texts" (TextLabels), "m_costCurve" (a LevelCurveSO, required), "m_targetPosition"
     // (an object), "m_receiveResourceSound" and "m_buildSound" (sound group names).
@@ -53,7 +53,7 @@ protected:
     void OnFirstFrame() override { SetUp(); }
     // Runs before the slot's first frame: the cost of the first level.
     virtual void SetUp();
-    // What a completed level does.
+    // What a completed level does; nothing for a bare slot.
     virtual void Build() {}
 
     // Both counters back to 0, one level more, and its cost.
