@@ -21,6 +21,8 @@
 #include "src/actors/RuntimeTimelineBinding.h"
 #include "src/data/PlayerSO.h"
 #include "src/defences/ConstructionBlock.h"
+#include "src/defences/ElevatorSlot.h"
+#include "src/defences/TowerSlot.h"
 #include "src/core/AudioManager.h"
 #include "src/core/CameraManager.h"
 #include "src/core/FPSManager.h"
@@ -177,8 +179,11 @@ void RegisterGame() {
     ComponentRegistry::Register<Entity::Player::KeyHolder>("KeyHolder");
     ComponentRegistry::Register<Entity::Berserk::BerserkMode>("BerserkMode");
     DataRecordRegistry::Register<Entity::Berserk::BerserkModeSO>("BerserkModeSO");
-    // The flying block the dirt stack pools; its flight comes with the construction slots.
+    // The flying block the dirt stack pools and the slots it flies to.
     ComponentRegistry::Register<Construction::ConstructionBlock>("ConstructionBlock");
+    ComponentRegistry::Register<Construction::Tower::TowerSlot>("TowerSlot");
+    // Obsolete: kept so that scenes naming it still load.
+    ComponentRegistry::Register<Construction::Elevator::ElevatorSlot>("ElevatorSlot");
     ComponentRegistry::Register<Entity::Monster>("Monster");
     ComponentRegistry::Register<Entity::ZombieController>("ZombieController");
     ComponentRegistry::Register<Entity::MegaZombieController>("MegaZombieController");
