@@ -103,6 +103,7 @@ void BroadPhaseGrid::Insert(uint32_t id, const Bounds2D& bounds) {
         m_taken.resize(std::max(m_taken.size(), m_entries.size() / 64 + 1));
     }
     if (m_entries[id].present) Unplace(id);
+    m_entries[id].bounds = bounds;
     m_entries[id].span = SpanOf(bounds);
     m_entries[id].present = true;
     Place(id);
@@ -113,6 +114,7 @@ void BroadPhaseGrid::Update(uint32_t id, const Bounds2D& bounds) {
         Insert(id, bounds);
         return;
     }
+    m_entries[id].bounds = bounds;
     const CellSpan span = SpanOf(bounds);
     if (span == m_entries[id].span) return;
     Unplace(id);
@@ -133,28 +135,19 @@ void BroadPhaseGrid::Clear() {
     m_entries.clear();
 }
 
-void BroadPhaseGrid::Take(uint32_t id, std::vector<uint32_t>& out) {
-    const size_t word = id >> 6;
-    const uint64_t bit = uint64_t{1} << (id & 63);
-    if (m_taken[word] & bit) return;
-    m_taken[word] |= bit;
-    m_takenLo = std::min(m_takenLo, word);
-    m_takenHi = std::max(m_takenHi, word);
-    out.push_back(id);
-}
-
 void BroadPhaseGrid::Query(const Bounds2D& bounds, std::vector<uint32_t>& out) {
     const size_t first = out.size();
     m_takenLo = std::numeric_limits<size_t>::max();
     m_takenHi = 0;
     const CellSpan span = SpanOf(bounds);
+    // The cells only narrow the search; the bounds decide.
+    const auto visit = [&](const Item& it) {
+        if (m_entries[it.id].bounds.Overlaps(bounds)) Take(it.id, out);
+    };
     for (uint32_t id : m_huge)
-        if (m_entries[id].span.Meets(span)) Take(id, out);
-    // A coarse cell is wider than the query: its entries must still meet the query's fine cells.
-    Scan(m_coarse, span.Coarse(), [&](const Item& it) {
-        if (m_entries[it.id].span.Meets(span)) Take(it.id, out);
-    });
-    Scan(m_fine, span, [&](const Item& it) { Take(it.id, out); });
+        if (m_entries[id].bounds.Overlaps(bounds)) Take(id, out);
+    Scan(m_coarse, span.Coarse(), visit);
+    Scan(m_fine, span, visit);
 
     const size_t found = out.size() - first;
     if (found == 0) return;

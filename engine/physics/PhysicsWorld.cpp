@@ -178,7 +178,7 @@ void PhysicsWorld::Compact() {
     for (uint32_t i = 0; i < m_entries.size(); ++i) {
         Entry& e = m_entries[i];
         e.collider->m_worldIndex = i;
-        if (e.collider->Kind() == Collider2D::ShapeKind::Tilemap) m_tilemaps.push_back(i);
+        if (e.kind == Collider2D::ShapeKind::Tilemap) m_tilemaps.push_back(i);
         else m_grid.Insert(i, e.shape.bounds);
     }
 }
@@ -281,8 +281,8 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Candidates(const Bounds2D& bounds) {
     m_candidates.clear();
-    // Registration order is the order of the entries: the grid reports its ids in order, and the
-    // tilemaps (never in the grid) are merged in.
+    // The grid reports the boxes and circles whose cached bounds meet `bounds`, in registration
+    // order (the order of the entries); the tilemaps, never in the grid, are merged in.
     m_grid.Query(bounds, m_candidates);
     if (m_tilemaps.empty()) return;
     m_merged.clear();
@@ -316,8 +316,6 @@ void PhysicsWorld::Overlap(const QueryShape& shape, LayerMask mask, bool include
     Candidates(shape.bounds);
     for (uint32_t index : m_candidates) {
         const Entry& e = m_entries[index];
-        // The cached bounds first: they need no look at the collider or its object.
-        if (e.kind != Collider2D::ShapeKind::Tilemap && !e.shape.bounds.Overlaps(shape.bounds)) continue;
         if (!Eligible(*e.collider, mask, includeTriggers, exclude) || !Test(e, shape)) continue;
         out.push_back(e.collider);
         if (firstOnly) return;
@@ -349,7 +347,6 @@ CastHit2D PhysicsWorld::BoxCast(const Quad2D& box, Vector2 direction, float dist
     CastHit2D best;
     for (uint32_t index : m_candidates) {
         const Entry& e = m_entries[index];
-        if (e.kind != Collider2D::ShapeKind::Tilemap && !e.shape.bounds.Overlaps(swept)) continue;
         if (!Eligible(*e.collider, mask, true, nullptr)) continue;
         SweepResult r;
         switch (e.kind) {

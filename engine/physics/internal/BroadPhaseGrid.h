@@ -1,6 +1,6 @@
 #pragma once
 // The broad phase of the collider queries: a uniform grid over the plane, hashed into a fixed set of
-// buckets, that finds the entries whose bounds may meet a query's bounds. An entry covering more
+// buckets, that finds the entries whose bounds meet a query's bounds (edges touching count). An entry covering more
 // than k_maxCellsPerEntry cells sits in a second, k_coarseFactor times coarser grid instead, so one
 // long collider does not fill dozens of buckets nor get scanned by every query; one covering more
 // than k_maxCellsPerEntry coarse cells sits in a list that every query scans. Ids are small dense
@@ -16,19 +16,19 @@ namespace engine {
 class BroadPhaseGrid {
 public:
     static constexpr int k_maxCellsPerEntry = 64;
-    static constexpr int k_coarseFactorLog2 = 4;
+    static constexpr int k_coarseFactorLog2 = 2;
     static constexpr int k_coarseFactor = 1 << k_coarseFactorLog2;
 
     explicit BroadPhaseGrid(float cellSize = 4.0f, int bucketCountLog2 = 12);
 
     void Insert(uint32_t id, const Bounds2D& bounds);
-    // Moves the entry only when the cells it covers changed.
+    // Moves the entry to other cells only when the cells it covers changed.
     void Update(uint32_t id, const Bounds2D& bounds);
     void Remove(uint32_t id);
     void Clear();
     bool Contains(uint32_t id) const { return id < m_entries.size() && m_entries[id].present; }
 
-    // Appends every id whose cells meet `bounds`, each once, in ascending order.
+    // Appends every id whose bounds meet `bounds`, each once, in ascending order.
     void Query(const Bounds2D& bounds, std::vector<uint32_t>& out);
 
 private:
@@ -59,6 +59,7 @@ private:
     };
     enum class Tier : uint8_t { Fine, Coarse, Huge };
     struct EntryState {
+        Bounds2D bounds{};
         CellSpan span;  // fine cells
         bool present = false;
         Tier tier = Tier::Fine;
@@ -67,7 +68,15 @@ private:
     CellSpan SpanOf(const Bounds2D& b) const;
     void Place(uint32_t id);
     void Unplace(uint32_t id);
-    void Take(uint32_t id, std::vector<uint32_t>& out);
+    void Take(uint32_t id, std::vector<uint32_t>& out) {
+        const size_t word = id >> 6;
+        const uint64_t bit = uint64_t{1} << (id & 63);
+        if (m_taken[word] & bit) return;
+        m_taken[word] |= bit;
+        m_takenLo = word < m_takenLo ? word : m_takenLo;
+        m_takenHi = word > m_takenHi ? word : m_takenHi;
+        out.push_back(id);
+    }
     template <typename Visit> static void Scan(const Level& level, const CellSpan& span, Visit&& visit);
 
     float m_inverseCellSize;
