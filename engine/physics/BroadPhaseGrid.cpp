@@ -64,8 +64,7 @@ void BroadPhaseGrid::Scan(const Level& level, const CellSpan& span, Visit&& visi
 }
 
 BroadPhaseGrid::BroadPhaseGrid(float cellSize, int bucketCountLog2)
-    : m_inverseCellSize(1.0f / cellSize), m_fine(bucketCountLog2),
-      m_coarse(std::max(bucketCountLog2 - k_coarseFactorLog2, 0)) {
+    : m_inverseCellSize(1.0f / cellSize), m_fine(bucketCountLog2), m_coarse(bucketCountLog2) {
     if (!(cellSize > 0.0f)) throw std::invalid_argument("broad phase cell size must be positive");
 }
 
