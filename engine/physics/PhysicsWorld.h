@@ -114,7 +114,7 @@ private:
     std::vector<Entry> m_entries;     // registration order
     std::vector<uint32_t> m_tilemaps; // entry indices of the tilemap colliders, ascending
     size_t m_freeSlots = 0;
-    BroadPhaseGrid m_grid{2.0f, 12};
+    BroadPhaseGrid m_grid;
     std::vector<uint32_t> m_candidates;
     std::vector<uint32_t> m_merged;       // scratch for merging the tilemaps into the candidates
     std::vector<uint32_t> m_dirtyShapes;  // entries whose shape parameters changed
