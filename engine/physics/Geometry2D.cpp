@@ -70,14 +70,17 @@ Vector2 ClosestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
 }
 
 bool InsideCcw(const Quad2D& q, Vector2 p, float slack) {
+    bool anyEdge = false;
     for (int i = 0; i < 4; ++i) {
         const Vector2 a = q.points[i];
         const Vector2 e = q.points[(i + 1) % 4] - a;
         const float len = e.Magnitude();
         if (len <= 1e-12f) continue;
+        anyEdge = true;
         if (Vector2::Cross(e, p - a) / len < -slack) return false;
     }
-    return true;
+    // A quad collapsed to a point holds that point only (with no edge to test, every point passed).
+    return anyEdge || (p - q.points[0]).SqrMagnitude() <= slack * slack;
 }
 
 // Signed penetration of a circle into a quad (positive: overlapping) and the unit direction that
@@ -200,6 +203,26 @@ bool Geometry2D::Overlap(const Quad2D& a, const Quad2D& b) {
 }
 
 bool Geometry2D::Overlap(const Quad2D& a, const Circle2D& b) {
+    // An upright box (the common case) is answered from the distance to its sides, except within a
+    // margin far wider than the rounding of either way of measuring, where the general test decides,
+    // so both ways always agree. Not finite values fail both comparisons and go the general way.
+    const auto& p = a.points;
+    const bool upright = (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+                         (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y);
+    if (upright) {
+        const float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+        const float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+        const float dx = std::max({x0 - b.centre.x, 0.0f, b.centre.x - x1});
+        const float dy = std::max({y0 - b.centre.y, 0.0f, b.centre.y - y1});
+        const float d2 = dx * dx + dy * dy;
+        const float scale = 1.0f + std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1),
+                                             std::fabs(b.centre.x), std::fabs(b.centre.y), b.radius});
+        const float margin = 1e-5f * scale;
+        const float inner = b.radius - k_touchTolerance - margin;
+        if (inner > 0.0f && d2 < inner * inner) return true;
+        const float outer = std::max(b.radius - k_touchTolerance, 0.0f) + margin;
+        if (d2 > outer * outer) return false;
+    }
     Vector2 unused;
     return CirclePenetration(a, b, unused) > k_touchTolerance;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -116,6 +117,7 @@ void PhysicsWorld::Register(Collider2D& collider) {
     const auto index = static_cast<uint32_t>(m_entries.size());
     m_entries.push_back({});
     m_entries[index].collider = &collider;
+    m_entries[index].kind = collider.Kind();
     collider.m_worldIndex = index;
     if (collider.Kind() == Collider2D::ShapeKind::Tilemap) {
         m_tilemaps.push_back(index);
@@ -176,7 +178,7 @@ void PhysicsWorld::Compact() {
     for (uint32_t i = 0; i < m_entries.size(); ++i) {
         Entry& e = m_entries[i];
         e.collider->m_worldIndex = i;
-        if (e.collider->Kind() == Collider2D::ShapeKind::Tilemap) m_tilemaps.push_back(i);
+        if (e.kind == Collider2D::ShapeKind::Tilemap) m_tilemaps.push_back(i);
         else m_grid.Insert(i, e.shape.bounds);
     }
 }
@@ -279,10 +281,14 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Candidates(const Bounds2D& bounds) {
     m_candidates.clear();
+    // The grid reports the boxes and circles whose cached bounds meet `bounds`, in registration
+    // order (the order of the entries); the tilemaps, never in the grid, are merged in.
     m_grid.Query(bounds, m_candidates);
-    m_candidates.insert(m_candidates.end(), m_tilemaps.begin(), m_tilemaps.end());
-    // Registration order is the order of the entries.
-    std::sort(m_candidates.begin(), m_candidates.end());
+    if (m_tilemaps.empty()) return;
+    m_merged.clear();
+    std::merge(m_candidates.begin(), m_candidates.end(), m_tilemaps.begin(), m_tilemaps.end(),
+               std::back_inserter(m_merged));
+    m_candidates.swap(m_merged);
 }
 
 bool PhysicsWorld::Eligible(const Collider2D& c, LayerMask mask, bool includeTriggers, const Collider2D* exclude) const {
@@ -295,13 +301,11 @@ bool PhysicsWorld::Eligible(const Collider2D& c, LayerMask mask, bool includeTri
 }
 
 bool PhysicsWorld::Test(const Entry& e, const QueryShape& shape) {
-    switch (e.collider->Kind()) {
+    switch (e.kind) {
     case Collider2D::ShapeKind::Tilemap:
         return TileOverlap(static_cast<const TilemapCollider2D&>(*e.collider), shape);
-    case Collider2D::ShapeKind::Box:
-        return e.shape.bounds.Overlaps(shape.bounds) && ShapeMeetsQuad(shape, e.shape.quad);
-    case Collider2D::ShapeKind::Circle:
-        return e.shape.bounds.Overlaps(shape.bounds) && ShapeMeetsCircle(shape, e.shape.circle);
+    case Collider2D::ShapeKind::Box: return ShapeMeetsQuad(shape, e.shape.quad);
+    case Collider2D::ShapeKind::Circle: return ShapeMeetsCircle(shape, e.shape.circle);
     }
     return false;
 }
@@ -329,7 +333,7 @@ void PhysicsWorld::OverlapCollider(const Collider2D& collider, std::vector<Colli
     Candidates(BoundsOf(collider));
     for (uint32_t index : m_candidates) {
         const Entry& e = m_entries[index];
-        if (e.collider->Kind() == Collider2D::ShapeKind::Tilemap) continue;
+        if (e.kind == Collider2D::ShapeKind::Tilemap) continue;
         if (!Eligible(*e.collider, Layers::k_all, false, &collider) || !TileOverlap(tilemap, e.shape)) continue;
         out.push_back(e.collider);
     }
@@ -345,16 +349,12 @@ CastHit2D PhysicsWorld::BoxCast(const Quad2D& box, Vector2 direction, float dist
         const Entry& e = m_entries[index];
         if (!Eligible(*e.collider, mask, true, nullptr)) continue;
         SweepResult r;
-        switch (e.collider->Kind()) {
+        switch (e.kind) {
         case Collider2D::ShapeKind::Tilemap:
             r = TileCast(static_cast<const TilemapCollider2D&>(*e.collider), box, direction, distance);
             break;
-        case Collider2D::ShapeKind::Box:
-            if (e.shape.bounds.Overlaps(swept)) r = Geometry2D::Cast(box, direction, distance, e.shape.quad);
-            break;
-        case Collider2D::ShapeKind::Circle:
-            if (e.shape.bounds.Overlaps(swept)) r = Geometry2D::Cast(box, direction, distance, e.shape.circle);
-            break;
+        case Collider2D::ShapeKind::Box: r = Geometry2D::Cast(box, direction, distance, e.shape.quad); break;
+        case Collider2D::ShapeKind::Circle: r = Geometry2D::Cast(box, direction, distance, e.shape.circle); break;
         }
         // Strictly nearer only: on equal distances the earlier registered collider stays.
         if (r.hit && (!best || r.distance < best.distance)) best = {e.collider, r.distance, r.point, r.normal};

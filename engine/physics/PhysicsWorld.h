@@ -74,6 +74,7 @@ public:
 private:
     struct Entry {
         Collider2D* collider = nullptr;  // nullptr: a slot freed by a collider that left
+        Collider2D::ShapeKind kind = Collider2D::ShapeKind::Box;  // the collider's, read without it
         QueryShape shape{};
         uint64_t refreshedIn = 0;        // the sync that last refreshed it
         bool shapeDirty = false;         // listed in m_dirtyShapes
@@ -115,6 +116,7 @@ private:
     size_t m_freeSlots = 0;
     BroadPhaseGrid m_grid;
     std::vector<uint32_t> m_candidates;
+    std::vector<uint32_t> m_merged;       // scratch for merging the tilemaps into the candidates
     std::vector<uint32_t> m_dirtyShapes;  // entries whose shape parameters changed
     std::vector<Watched> m_watched;
     std::vector<uint32_t> m_freeWatched;

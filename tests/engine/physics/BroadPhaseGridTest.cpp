@@ -38,4 +38,26 @@ TEST(BroadPhaseGrid, FindsEachEntryOnceWhereverItIs) {
     EXPECT_FALSE(grid.Contains(0));
 }
 
+// Queries hand back ascending ids without the caller sorting, whether the ids lie close together
+// or far apart, and a long entry kept in the coarse grid is found only where its bounds reach.
+TEST(BroadPhaseGrid, ReportsIdsInOrderAndOnlyWhereTheBoundsMeet) {
+    BroadPhaseGrid grid(1.0f, 6);
+    const std::vector<uint32_t> ids = {9000, 70, 3, 64, 65, 0, 129};
+    for (uint32_t id : ids) grid.Insert(id, {{0.5f, 0.5f}, {0.6f, 0.6f}});
+    grid.Insert(200, {{0.0f, 0.0f}, {100.0f, 0.7f}});  // 100 cells long: the coarse grid
+    grid.Insert(201, {{2.0f, 0.0f}, {100.0f, 0.7f}});  // same coarse cells, not reaching the query
+
+    std::vector<uint32_t> out = {77};  // what was there stays in front
+    grid.Query({{0.0f, 0.0f}, {1.0f, 1.0f}}, out);
+    EXPECT_EQ(out, (std::vector<uint32_t>{77, 0, 3, 64, 65, 70, 129, 200, 9000}));
+
+    grid.Remove(9000);
+    out.clear();
+    grid.Query({{0.0f, 0.0f}, {1.0f, 1.0f}}, out);
+    EXPECT_EQ(out, (std::vector<uint32_t>{0, 3, 64, 65, 70, 129, 200}));
+    out.clear();
+    grid.Query({{50.0f, 0.5f}, {50.5f, 0.6f}}, out);
+    EXPECT_EQ(out, (std::vector<uint32_t>{200, 201}));
+}
+
 }  // namespace

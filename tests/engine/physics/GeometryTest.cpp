@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -50,6 +51,45 @@ TEST(CircleOverlap, TouchingIsNotOverlapping) {
     EXPECT_TRUE(Geometry2D::Overlap(Circle2D{{1.5f, 0.0f}, 0.1f}, k_wall));  // centre inside
     EXPECT_FALSE(Geometry2D::Overlap(Circle2D{{0.0f, 0.0f}, 1.0f}, Circle2D{{2.0f, 0.0f}, 1.0f}));
     EXPECT_TRUE(Geometry2D::Overlap(Circle2D{{0.0f, 0.0f}, 1.0f}, Circle2D{{1.9f, 0.0f}, 1.0f}));
+}
+
+// Upright boxes have a quicker circle test; the same box skewed by one float step takes the general
+// one. Both must give the expected answer on either side of touching, at the sides and the corners.
+TEST(CircleOverlap, UprightBoxAgreesWithTheGeneralTest) {
+    struct Case {
+        Vector2 centre;
+        float radius;
+        bool expected;
+    };
+    const float t = Geometry2D::k_touchTolerance;
+    const float d = 0.7071068f;  // towards the corner (2, 5), diagonally
+    const Case cases[] = {
+        {{2.5f, 0.0f}, 0.5f, false},                  // touching the right side
+        {{2.5f, 0.0f}, 0.5f + t + 1e-4f, true},       // just into it
+        {{2.5f, 0.0f}, 0.5f + t - 1e-5f, false},      // just short of the tolerance
+        {{0.0f, 0.0f}, 1.0f + 2e-4f, true},           // from the left
+        {{1.5f, 5.3f}, 0.3f - 1e-4f, false},          // above the top
+        {{2.0f + d, 5.0f + d}, 1.0f - 1e-4f, false},  // short of the corner
+        {{2.0f + d, 5.0f + d}, 1.0f + 1e-3f, true},   // over the corner
+        {{1.5f, 0.0f}, 0.01f, true},                  // centre inside
+        {{1.5f, 0.0f}, 0.0f, true},                   // no radius, inside
+        {{101.0f, 0.0f}, 99.0f + 1e-2f, true},        // far, large
+    };
+    Quad2D skewed = k_wall;
+    skewed.points[0].x = std::nextafter(skewed.points[0].x, -10.0f);
+    for (const Case& c : cases) {
+        const Circle2D circle{c.centre, c.radius};
+        EXPECT_EQ(Geometry2D::Overlap(k_wall, circle), c.expected) << c.centre.x << ", " << c.centre.y << " r " << c.radius;
+        EXPECT_EQ(Geometry2D::Overlap(skewed, circle), c.expected) << c.centre.x << ", " << c.centre.y << " r " << c.radius;
+    }
+}
+
+TEST(CircleOverlap, BoxCollapsedToAPointMeetsOnlyCirclesAroundIt) {
+    const Quad2D point = Geometry2D::Box({0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f);
+    EXPECT_FALSE(Geometry2D::Overlap(point, Circle2D{{0.9f, 0.9f}, 1.0f}));
+    EXPECT_TRUE(Geometry2D::Overlap(point, Circle2D{{0.5f, 0.0f}, 1.0f}));
+    EXPECT_TRUE(Geometry2D::Contains(point, {0.0f, 0.0f}));
+    EXPECT_FALSE(Geometry2D::Contains(point, {0.5f, 0.5f}));
 }
 
 TEST(PointContainment, BoundaryIsInside) {
