@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 
 #include <utility>
@@ -48,7 +49,10 @@ void ChoicePanel::LoadFields(const engine::FieldReader& f) {
 void ChoicePanel::OnCreated() {
     // Hidden until a menu opens: touches go through to the level.
     if (engine::CanvasGroup* group = m_canvasGroup.Get()) group->SetBlocksRaycasts(false);
-    if (RerollButton* reroll = m_rerollButton.Get()) reroll->RefreshRerollButton(false);
+    if (RerollButton* reroll = m_rerollButton.Get()) {
+        reroll->RefreshRerollButton(false);
+        if (engine::Button* button = reroll->GetButton()) m_rerollClick = button->Clicked.Subscribe([this] { Reroll(); });
+    }
 }
 
 void ChoicePanel::OpenTowerChoiceMenu(OnChose onChose) {

@@ -71,6 +71,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override { m_rerollClick.Reset(); }
 
 private:
     void OpenChoiceMenu(const std::string& headerText, const std::vector<const ChoiceOptionSO*>& list, OnChose onChose);
@@ -96,6 +97,7 @@ private:
     std::vector<const ChoiceOptionSO*> m_options;
     std::vector<engine::Ref<ChoiceButton>> m_buttons;
     std::vector<engine::Subscription> m_cardSubscriptions;
+    engine::Subscription m_rerollClick;
     float m_spacerWidth = 0.0f;
     std::string m_headerShown;
 };
