@@ -78,7 +78,11 @@ void ChoiceButton::UpdateCardData() {
     if (!m_assignedData) return;
     if (engine::Text* name = m_name.Get()) name->SetText(m_assignedData->Name);
     if (engine::Text* description = m_description.Get()) description->SetText(m_assignedData->Description);
-    if (engine::Image* icon = m_icon.Get()) icon->SetSprite(m_assignedData->Icon);
+    // A card without a picture leaves its place empty rather than a blank square.
+    if (engine::Image* icon = m_icon.Get()) {
+        icon->SetSprite(m_assignedData->Icon);
+        icon->SetEnabled(m_assignedData->Icon != nullptr);
+    }
     UpdateStars();
 }
 
