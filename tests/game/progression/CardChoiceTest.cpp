@@ -223,10 +223,20 @@ TEST_F(CardChoice, ARequestMadeWhileAChoiceIsOpenWaitsAndDrawsWhenItOpens) {
     EXPECT_EQ(Names(Panel().Cards()), (std::vector<std::string>{"Devastator", "Rapid Fire", "Quick Loader"}));
     EXPECT_EQ(tower.GetObject().Tag(), "UpgradingTower");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    // A slot completed meanwhile: its tower-kind menu comes after the tower's cards.
+    const ChoiceOptionSO* built = nullptr;
+    root.GameUI()->OpenTowerChoice([&](const ChoiceOptionSO* option) { built = option; });
+    EXPECT_EQ(Panel().Menu(), UpgradeMenu::TowerUpgrade);
     Panel().Choose(Card("Rapid Fire"));
+    EXPECT_EQ(tower.GetUpgradeList(TowerUpgradeEnumList::Tower_FireRate_Rare)->UpgradeIndex(), 0);
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_FALSE(Panel().Menu().has_value()) << "the tower-kind menu";
+    EXPECT_EQ(Panel().HeaderText(), "Tower Choice");
+    ChoiceOptionTowerSO kind;
+    Panel().Choose(&kind);
+    EXPECT_EQ(built, &kind);
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
-    EXPECT_EQ(tower.GetUpgradeList(TowerUpgradeEnumList::Tower_FireRate_Rare)->UpgradeIndex(), 0);
 }
 
 // Experience enough for three levels: each chosen card takes the next level at once.
