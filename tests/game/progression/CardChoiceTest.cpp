@@ -134,6 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PoolCase{"NoWeightTakesCommonFirst", "0, 0, 0", {"Quick Loader", "Rapid Fire", "Devastator"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CardChoice, ADebugCardComesFirstWhateverTheRoll) {
+    Level();
+    WriteAsset("data/test/cards/debug", R"({"kind": "record", "type": "ChoiceOptionTowerUpgradeSO", "fields": {
+        "Name": "Debug Range", "Rarity": "Debug", "Upgrade": "Tower_Range_Common"}})");
+    TowerUpgradeManager& tower = MakeTower(
+        "debug",
+        TowerLists({{"FireRateUpgradeCommon", "[" + Lvl("Tower_FireRate_Common_1") + "]"},
+                    {"DamageUpgradeEpic", "[" + Lvl("Tower_Damage_Epic_1") + "]"},
+                    {"RangeUpgradeCommon", R"([{"ChoiceData": "@data/test/cards/debug", "RangePercentageBoost": 10}])"}}),
+        2, "0, 0, 100");
+    EXPECT_EQ(Names(tower.GetLevelUpChoices()), (std::vector<std::string>{"Debug Range", "Devastator"}));
+}
+
 TEST_F(CardChoice, NoMoreCardsThanTheMostOneChoiceOffersAndNoneTwice) {
     Level();
     TowerUpgradeManager& one = MakeTower("one", k_threeRarities, 1);
