@@ -10,6 +10,7 @@
 #include "src/progression/PlayerUpgradeManager.h"
 #include "src/progression/TowerUpgradeManager.h"
 #include "src/save/PlayerSaveManager.h"
+#include "src/ui/ChoiceButton.h"
 #include "src/ui/ChoicePanel.h"
 #include "src/ui/GameUIManager.h"
 
@@ -269,6 +270,28 @@ TEST_F(CardChoice, LevelsGainedTogetherAreHandedOutOneChoiceAfterTheOther) {
     EXPECT_GT(levelUps, 2);
     EXPECT_EQ(choices, levelUps) << "one choice per level";
     EXPECT_EQ(root.PlayerUpgradeManager()->AppliedUpgrade(), choices);
+}
+
+// A tower card's stars count the list of the tower tagged as being upgraded; with no tagged tower
+// the card shows none.
+TEST_F(CardChoice, TowerCardStarsFollowTheTaggedTower) {
+    Orvane::GameSceneManager& root = Level();
+    const std::string levels = "[" + Lvl("Tower_Range_Common_1", "\"RangePercentageBoost\": 10") + ", " +
+                               Lvl("Tower_Range_Common_2", "\"RangePercentageBoost\": 20") + ", " +
+                               Lvl("Tower_Range_Common_3", "\"RangePercentageBoost\": 30") + "]";
+    TowerUpgradeManager& tower = MakeTower("stars", TowerLists({{"RangeUpgradeCommon", levels}}));
+    tower.OpenUpgradeTower();
+    ASSERT_EQ(Panel().Buttons().size(), 1u);
+    EXPECT_EQ(Panel().Buttons().front()->YellowStarCount(), 1);
+    EXPECT_EQ(Panel().Buttons().front()->BlackStarCount(), 2);
+    EXPECT_FLOAT_EQ(Panel().Buttons().front()->Content()->GetPadding().Top, 50.0f);
+    const ChoiceOptionUpgradeSO* card = Panel().Cards().front();
+    Panel().Choose(card);
+
+    root.GameUI()->OpenUpgradeChoice({tower.GetUpgradeList(TowerUpgradeEnumList::Tower_Range_Common)->GetNextUpgradeChoice()}, {},
+                                     UpgradeMenu::TowerUpgrade);
+    EXPECT_EQ(Panel().Buttons().front()->YellowStarCount(), 0) << "no tower carries the tag";
+    EXPECT_EQ(Panel().Buttons().front()->BlackStarCount(), 0);
 }
 
 class Rerolls : public CardChoice {
