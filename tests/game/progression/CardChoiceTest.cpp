@@ -294,6 +294,26 @@ TEST_F(CardChoice, TowerCardStarsFollowTheTaggedTower) {
     EXPECT_EQ(Panel().Buttons().front()->BlackStarCount(), 0);
 }
 
+// A pick that is not one of the manager's cards (another owner's, or none) is refused with an
+// error; nothing advances and the tower's tag is still taken back.
+TEST_F(CardChoice, APickOfAnotherOwnersCardIsRefused) {
+    Orvane::GameSceneManager& root = Level();
+    TowerUpgradeManager& tower = MakeTower("refusing", k_threeRarities);
+    int applied = 0;
+    auto sub = tower.AppliedUpgradeChanged.Subscribe([&](int) { ++applied; });
+    tower.OpenUpgradeTower();
+    const ChoiceOptionUpgradeSO* playerCard =
+        root.PlayerUpgradeManager()->GetUpgradeList(PlayerUpgradeEnumList::Player_MoveSpeed)->GetNextUpgradeChoice();
+    Panel().Choose(playerCard);
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(ErrorCount(m_log), 1u);
+    EXPECT_EQ(tower.GetObject().Tag(), "Untagged");
+    tower.OpenUpgradeTower();
+    Panel().Choose(nullptr);
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(ErrorCount(m_log), 2u);
+}
+
 class Rerolls : public CardChoice {
 protected:
     void SetUp() override {
