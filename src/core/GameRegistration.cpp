@@ -71,6 +71,7 @@
 #include "src/progression/TowerUpgradeManager.h"
 #include "src/progression/UpgradeRequirementsManager.h"
 #include "src/ui/DamageText.h"
+#include "src/ui/ChoiceButton.h"
 #include "src/ui/ChoicePanel.h"
 #include "src/ui/DefeatScreen.h"
 #include "src/ui/ExperienceBar.h"
@@ -80,7 +81,9 @@
 #include "src/ui/PauseButton.h"
 #include "src/ui/PauseScreen.h"
 #include "src/ui/TimerGameUI.h"
+#include "src/ui/RerollButton.h"
 #include "src/ui/UICount.h"
+#include "src/ui/UpgradeStar.h"
 #include "src/ui/VictoryScreen.h"
 #include "src/ui/SafeAreaExpander.h"
 #include "src/ui/SafeAreaFitter.h"
@@ -230,6 +233,9 @@ void RegisterGame() {
     ComponentRegistry::Register<GameUI::LifeBar>("LifeBar");
     ComponentRegistry::Register<::TimerGameUI>("TimerGameUI");
     ComponentRegistry::Register<GameUI::ChoicePanel>("ChoicePanel");
+    ComponentRegistry::Register<GameUI::ChoiceButton>("ChoiceButton");
+    ComponentRegistry::Register<GameUI::RerollButton>("RerollButton");
+    ComponentRegistry::Register<GameUI::UpgradeStar>("UpgradeStar");
     ComponentRegistry::Register<GameUI::DefeatScreen>("DefeatScreen");
     ComponentRegistry::Register<GameUI::VictoryScreen>("VictoryScreen");
     ComponentRegistry::Register<GameUI::PauseScreen>("PauseScreen");

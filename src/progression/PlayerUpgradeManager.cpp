@@ -113,11 +113,22 @@ void PlayerUpgradeManager::OnFirstFrame() {
     if (StartsWithUpgradeChoice(MetaUpgradeManager::LevelValue(MetaUpgradeEnumList::StartWithUpgrade))) OpenPlayerUpgradeChoice();
 }
 
-// The draw and the choice panel come with the card menus; for now a request is only announced,
-// with its sound.
+// The level-up sound plays whether or not a card was drawn; a request that waits for another
+// choice plays it when its turn comes.
 void PlayerUpgradeManager::OpenPlayerUpgradeChoice() {
+    if (WaitForOpenChoice([](UpgradeManager& manager) { static_cast<PlayerUpgradeManager&>(manager).OpenPlayerUpgradeChoice(); }))
+        return;
     engine::Log::Info("Player upgrade choice requested");
+    OpenUpgradeChoice(GameUI::UpgradeMenu::PlayerUpgrade);
     engine::Audio::PlaySound(m_levelUpSound, 1.0f);
+}
+
+void PlayerUpgradeManager::Reroll() { OpenPlayerUpgradeChoice(); }
+
+void PlayerUpgradeManager::UpgradeChosen(const ChoiceOptionSO* choosenOption) {
+    UpgradeManager::UpgradeChosen(choosenOption);
+    if (GameSceneManager* root = GameSceneManager::Instance())
+        if (Experience::ExperienceManager* experience = root->ExperienceManager()) experience->AddExperience(0);
 }
 
 }  // namespace Orvane::Upgrade

@@ -31,6 +31,8 @@ public:
 
     // Handler of the experience's level-up: a choice whatever the level.
     void UpgradeManager_LevelUp(int newLevel);
+    // A new draw for the open miner's menu, with the level-up sound again.
+    void Reroll() override;
 
     // Whether the shop value of StartWithUpgrade gives a free choice at the start of the level.
     static bool StartsWithUpgradeChoice(float startWithUpgradeValue) { return startWithUpgradeValue >= 1.0f; }
@@ -40,6 +42,9 @@ public:
     void LoadFields(const engine::FieldReader& f) override;
 
 protected:
+    // The base handling, then experience of 0: a level already covered by the stored experience
+    // is raised at once and opens the next choice right after this one closed.
+    void UpgradeChosen(const ChoiceOptionSO* choosenOption) override;
     // The start check: relies on the level root's first frame having initialised this manager.
     void OnFirstFrame() override;
 

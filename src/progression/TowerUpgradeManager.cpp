@@ -1,5 +1,7 @@
 #include "src/progression/TowerUpgradeManager.h"
 
+#include "src/defences/AbstractTower.h"
+
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -10,9 +12,34 @@ void TowerUpgradeManager::LoadFields(const engine::FieldReader& f) {
     UpgradeManager::LoadFields(f);
     f.ReadRequired("m_upgradeListsData", m_upgradeListsData);
     if (!m_upgradeListsData) f.Fail("m_upgradeListsData", "a tower needs its upgrade lists");
+    f.Read("m_tower", m_tower);
 }
 
-void TowerUpgradeManager::OpenUpgradeTower() { engine::Log::Info("Tower upgrade choice requested on {}", GetObject().Name()); }
+engine::SceneObject& TowerUpgradeManager::TowerObject() {
+    Construction::Tower::AbstractTower* tower = m_tower.Get();
+    return tower ? tower->GetObject() : GetObject();
+}
+
+void TowerUpgradeManager::OpenUpgradeTower() {
+    // Tagged only when its turn comes, so that one tower at a time carries the tag.
+    if (WaitForOpenChoice([](UpgradeManager& manager) { static_cast<TowerUpgradeManager&>(manager).OpenUpgradeTower(); }))
+        return;
+    engine::Log::Info("Tower upgrade choice requested on {}", GetObject().Name());
+    TowerObject().SetTag(k_upgradingTowerTag);
+    // A reroll that draws nothing leaves the open menu, and so the tag, as they were.
+    if (!OpenUpgradeChoice(GameUI::UpgradeMenu::TowerUpgrade) && !m_rerolling) TowerObject().SetTag(k_untaggedTag);
+}
+
+void TowerUpgradeManager::Reroll() {
+    m_rerolling = true;
+    OpenUpgradeTower();
+    m_rerolling = false;
+}
+
+void TowerUpgradeManager::UpgradeChosen(const ChoiceOptionSO* choosenOption) {
+    UpgradeManager::UpgradeChosen(choosenOption);
+    TowerObject().SetTag(k_untaggedTag);
+}
 
 void TowerUpgradeManager::Initialize() {
     UpgradeManager::Initialize();

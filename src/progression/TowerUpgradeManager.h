@@ -7,7 +7,13 @@
 #include "src/progression/UpgradeEnums.h"
 #include "src/progression/UpgradeManager.h"
 
+#include "engine/core/Object.h"
+
 #include <memory>
+
+namespace Orvane::Construction::Tower {
+class AbstractTower;
+}
 
 namespace Orvane::Upgrade {
 
@@ -16,17 +22,32 @@ public:
     // Called by the tower when it starts: the base weights, then one new list per kind.
     void Initialize() override;
 
-    // Opens this tower's upgrade cards (a slot's later levels). Minimal for now: it logs the
-    // request; the draw and the choice come with the cards.
+    static constexpr const char* k_upgradingTowerTag = "UpgradingTower";
+    static constexpr const char* k_untaggedTag = "Untagged";
+
+    // Opens this tower's upgrade cards (a slot's later levels): the tower's object is tagged
+    // "UpgradingTower" while its cards are on the panel, since the panel finds the tower by that
+    // tag. An empty draw opens nothing and takes the tag back at once.
     void OpenUpgradeTower();
+    // Tags and draws again for the open tower menu (no sound).
+    void Reroll() override;
 
     UpgradeList* GetUpgradeList(TowerUpgradeEnumList upgrade) const override;
     std::shared_ptr<Elements::ElementalEffectsList> GetUnlockedElementalEffects() const override;
 
-    // Fields: those of UpgradeManager and m_upgradeListsData (a TowerUpgradeListsSO, required).
+    // Fields: those of UpgradeManager, m_upgradeListsData (a TowerUpgradeListsSO, required) and
+    // m_tower (the tower, optional: this object stands for it).
     void LoadFields(const engine::FieldReader& f) override;
 
+protected:
+    // The base handling, then the tower's tag back to "Untagged".
+    void UpgradeChosen(const ChoiceOptionSO* choosenOption) override;
+
 private:
+    engine::SceneObject& TowerObject();
+
+    engine::Ref<Construction::Tower::AbstractTower> m_tower;
+    bool m_rerolling = false;
     std::shared_ptr<const TowerUpgradeListsSO> m_upgradeListsData;
 
     std::unique_ptr<UpgradeList> m_towerFireRateCommon;

@@ -115,7 +115,29 @@ engine::RectTransform* GameUIManager::DiamondCountUI() const {
     return counter ? counter->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+bool GameUIManager::IsChoiceBusy() const {
+    const ChoicePanel* panel = m_choicePanel.Get();
+    return panel && panel->IsOpen() && !panel->IsRerolling();
+}
+
+void GameUIManager::WaitForChoice(std::function<void()> request) {
+    if (request) m_waitingChoices.push_back(std::move(request));
+}
+
+void GameUIManager::OpenWaitingChoices() {
+    // A request may draw nothing and open nothing: the next one then gets its turn.
+    while (!IsChoiceBusy() && !m_waitingChoices.empty()) {
+        std::function<void()> request = std::move(m_waitingChoices.front());
+        m_waitingChoices.pop_front();
+        request();
+    }
+}
+
 void GameUIManager::OpenTowerChoice(OnChose onChose) {
+    if (IsChoiceBusy()) {
+        WaitForChoice([this, onChose = std::move(onChose)]() mutable { OpenTowerChoice(std::move(onChose)); });
+        return;
+    }
     HoldPause(PauseHolder::CardMenu);
     ChoicePanel* panel = m_choicePanel.Get();
     if (!panel) {
@@ -129,11 +151,18 @@ void GameUIManager::OpenTowerChoice(OnChose onChose) {
         const GameSceneManager* root = GameSceneManager::Instance();
         GameAnalyticsEvent* analytics = root ? root->GameAnalyticsEvent() : nullptr;
         if (const auto* tower = dynamic_cast<const ChoiceOptionTowerSO*>(option); analytics && tower) analytics->BuildTower(*tower);
+        OpenWaitingChoices();
     });
 }
 
 void GameUIManager::OpenUpgradeChoice(const std::vector<const ChoiceOptionUpgradeSO*>& list, OnChose onChose,
                                       UpgradeMenu menu) {
+    if (IsChoiceBusy()) {
+        WaitForChoice([this, list, onChose = std::move(onChose), menu]() mutable {
+            OpenUpgradeChoice(list, std::move(onChose), menu);
+        });
+        return;
+    }
     HoldPause(PauseHolder::CardMenu);
     if (menu == UpgradeMenu::TowerUpgrade) {
         if (::CameraManager* camera = LevelCamera()) camera->SetPlayTowerVFX(true);
@@ -150,6 +179,7 @@ void GameUIManager::OpenUpgradeChoice(const std::vector<const ChoiceOptionUpgrad
     panel->OpenUpgradeChoiceMenu(list, menu, [this, onChose = std::move(onChose)](const ChoiceOptionSO* option) {
         CloseChoiceMenu();
         if (onChose) onChose(option);
+        OpenWaitingChoices();
     });
 }
 

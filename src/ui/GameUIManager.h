@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,12 @@ public:
     // The drawn cards of an upgrade manager: pauses; for the miner's menu the experience bar
     // blinks and the camera highlights the miner, for a tower's the camera highlights towers.
     void OpenUpgradeChoice(const std::vector<const ChoiceOptionUpgradeSO*>& list, OnChose onChose, UpgradeMenu menu);
+    // Either menu asked for while another choice is on the panel waits, in order of asking, and
+    // opens when the open choice ends (right after its pick was handed on), so that two requests
+    // of one frame both get their choice. A reroll replaces the open menu instead.
+    bool IsChoiceBusy() const;
+    void WaitForChoice(std::function<void()> request);
+    size_t WaitingChoiceCount() const { return m_waitingChoices.size(); }
 
     // The banners. The invasion start pauses the game for its duration (real time).
     void OpenInvasionStartScreen();
@@ -125,6 +132,7 @@ protected:
 
 private:
     void CloseChoiceMenu();
+    void OpenWaitingChoices();
     void HoldPause(PauseHolder holder);
     void ReleasePause(PauseHolder holder);
     void SetPauseGame(bool pause);
@@ -153,6 +161,7 @@ private:
     engine::Ref<PauseScreen> m_pauseScreen;
     engine::Ref<ExperienceBarBlink> m_experienceBarBlink;
 
+    std::deque<std::function<void()>> m_waitingChoices;
     std::array<int, 4> m_pauseHolds{};
     bool m_defeatScreenShown = false;
     bool m_victoryScreenShown = false;

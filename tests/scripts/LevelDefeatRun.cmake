@@ -1,8 +1,11 @@
-# Plays a level headless twice in fresh data folders, once with no input and once with an input
-# script, and fails unless the idle run ends in defeat: the stamped log's last line is the Fail
+# Plays a level headless twice in fresh data folders, once idle (with IDLE_SCRIPT when given: a
+# miner that stands still but taps the middle card of each choice, since a choice pauses the game
+# until a card is taken) and once with an input script, and fails unless the idle run ends in
+# defeat: the stamped log's last line is the Fail
 # progression line, the analytics file holds the Fail event with its wave, no error was logged;
 # and the scripted run ends later than the idle one (or not at all). Prints both end frames.
-# cmake -DORVANE=<exe> -DWORK=<folder> -DSCENE=Level_1 -DFRAMES=N -DSCRIPT=<input.json> -P LevelDefeatRun.cmake
+# cmake -DORVANE=<exe> -DWORK=<folder> -DSCENE=Level_1 -DFRAMES=N -DSCRIPT=<input.json> [-DIDLE_SCRIPT=<input.json>]
+#   -P LevelDefeatRun.cmake
 foreach(required ORVANE WORK SCENE FRAMES SCRIPT)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "LevelDefeatRun.cmake: -D${required}=... is required")
@@ -33,7 +36,11 @@ function(run_level prefix)
   set(${prefix}_end "${end}" PARENT_SCOPE)
 endfunction()
 
-run_level(idle)
+if(DEFINED IDLE_SCRIPT)
+  run_level(idle --input "${IDLE_SCRIPT}")
+else()
+  run_level(idle)
+endif()
 if(idle_end STREQUAL "none")
   message(FATAL_ERROR "the idle run did not end in defeat within ${FRAMES} frames (log in ${WORK}/idle-log.txt)")
 endif()

@@ -3,6 +3,8 @@
 #include "Pieces.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -56,6 +58,59 @@ Canvas Icon(char kind) {
     return c;
 }
 
+// A card face: a frame in the rarity's colour around a light page with a picture well. Tower
+// cards carry a battlement along their top, under which their content sits lower.
+Canvas CardFace(Rgba frame, bool tower) {
+    Canvas c(96, 128);
+    c.RoundRect(0, 0, 96, 128, 10, Shade(frame, 0.6f));
+    c.RoundRect(2, 2, 92, 124, 9, frame);
+    c.RoundRect(6, 6, 84, 116, 7, Hex(0xfff8e6));
+    c.RoundRect(6, 6, 84, 4, 2, Shade(frame, 1.25f));
+    if (tower) {
+        for (int x = 8; x < 88; x += 16) c.FillRect(x, 6, 8, 10, Shade(frame, 0.85f));
+        c.FillRect(6, 16, 84, 4, Shade(frame, 0.85f));
+    }
+    return c;
+}
+
+Canvas Star(Rgba fill) {
+    Canvas c(24, 24);
+    std::vector<std::pair<float, float>> points;
+    for (int k = 0; k < 10; ++k) {
+        const float a = -1.5708f + k * 0.6283f;
+        const float r = k % 2 == 0 ? 11.0f : 4.6f;
+        points.emplace_back(12.0f + std::cos(a) * r, 12.5f + std::sin(a) * r);
+    }
+    c.FillPolygon(points, fill);
+    c.Outline(Hex(0x16110d));
+    return c;
+}
+
+Canvas Lock() {
+    Canvas c(32, 32);
+    c.Ring(16, 12, 8, 5, Hex(0xb9bcc4));
+    c.FillRect(11, 12, 2, 4, Hex(0xb9bcc4));
+    c.FillRect(19, 12, 2, 4, Hex(0xb9bcc4));
+    c.RoundRect(6, 15, 20, 14, 3, Hex(0xe0b341));
+    c.FillEllipse(16, 21, 2, 2, Hex(0x4a3a12));
+    c.FillRect(15, 21, 2, 5, Hex(0x4a3a12));
+    c.Outline(Hex(0x16110d));
+    return c;
+}
+
+// A round button with two arrows chasing each other.
+Canvas RerollButton() {
+    Canvas c(64, 64);
+    c.FillEllipse(32, 34, 30, 30, Hex(0x1f3d6b));
+    c.FillEllipse(32, 31, 29, 29, Hex(0x3566b5));
+    c.Ring(32, 31, 17, 12, Hex(0xffffff));
+    c.FillRect(26, 12, 12, 6, Hex(0x3566b5));
+    c.FillRect(26, 45, 12, 6, Hex(0x3566b5));
+    c.FillPolygon({{38, 8}, {38, 22}, {30, 15}}, Hex(0xffffff));
+    c.FillPolygon({{26, 40}, {26, 54}, {34, 47}}, Hex(0xffffff));
+    return c;
+}
+
 }  // namespace
 
 SheetWriter Interface() {
@@ -102,6 +157,18 @@ SheetWriter Interface() {
     Canvas slotFull(16, 16);
     slotFull.FillEllipse(8, 8, 7, 7, Hex(0xffffff, 230));
     sheet.Add("element_slot_full", slotFull);
+    const Rgba common = Hex(0x8a9099), rare = Hex(0x3f7fd9), epic = Hex(0xa24fd6);
+    sheet.Add("card_common", CardFace(common, false));
+    sheet.Add("card_rare", CardFace(rare, false));
+    sheet.Add("card_epic", CardFace(epic, false));
+    sheet.Add("tower_card_common", CardFace(Hex(0x9a7146), true));
+    sheet.Add("tower_card_rare", CardFace(rare, true));
+    sheet.Add("tower_card_epic", CardFace(epic, true));
+    sheet.Add("star_yellow", Star(Hex(0xffd23a)));
+    sheet.Add("star_black", Star(Hex(0x3a3540)));
+    sheet.Add("star_red", Star(Hex(0xe0453a)));
+    sheet.Add("lock", Lock());
+    sheet.Add("button_reroll", RerollButton());
     return sheet;
 }
 

@@ -10,6 +10,8 @@
 #include "src/progression/ExperienceManager.h"
 #include "src/progression/PlayerUpgradeManager.h"
 #include "src/progression/TowerUpgradeManager.h"
+#include "src/ui/ChoicePanel.h"
+#include "src/ui/GameUIManager.h"
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
@@ -128,10 +130,19 @@ TEST_F(UpgradeManagers, EachLevelUpRequestsAChoiceWithTheLevelUpSound) {
 
     root.ExperienceManager()->LevelUp.Raise(2);
     root.ExperienceManager()->LevelUp.Raise(3);
+    // The second level-up waits for the first choice to end.
+    EXPECT_EQ(CountWith(m_log, "Player upgrade choice requested"), 1u);
+    Orvane::GameUI::ChoicePanel& panel = *root.GameUI()->GetChoicePanel();
+    ASSERT_TRUE(panel.IsOpen());
+    EXPECT_EQ(panel.Cards().size(), 3u);
+    panel.Choose(panel.Cards().front());
     EXPECT_EQ(CountWith(m_log, "Player upgrade choice requested"), 2u);
+    EXPECT_TRUE(panel.IsOpen());
     const auto& played = engine::Audio::Recorder()->Played();
-    ASSERT_EQ(played.size(), 2u);
+    ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[0].group, "SFX_Player_LevelUp");
+    EXPECT_EQ(played[1].group, "SFX_UI_UpgradeSelect");
+    EXPECT_EQ(played[2].group, "SFX_Player_LevelUp");
 }
 
 TEST(StartCheck, AFreeChoiceNeedsAtLeastOneOwnedLevel) {

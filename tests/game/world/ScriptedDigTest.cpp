@@ -9,6 +9,8 @@
 #include "src/core/GameSceneManager.h"
 #include "src/core/Vector2IntUtils.h"
 #include "src/progression/ExperienceManager.h"
+#include "src/ui/ChoicePanel.h"
+#include "src/ui/GameUIManager.h"
 #include "src/world/BlockLifeLayer.h"
 #include "src/world/CollectableBlock.h"
 #include "src/world/EnvironmentGenerator.h"
@@ -80,8 +82,13 @@ TEST_F(ScriptedDigTest, DiggingThroughGoldFillsTheStackAndRaisesTheRunLevel) {
     const int levelAtStart = xp.CurrentLevel();
     const int stackAtStart = stack.StackSize();
 
+    // Each level-up pauses the game under its cards: the player takes the first one.
+    Orvane::GameUI::ChoicePanel& cards = *root.GameUI()->GetChoicePanel();
     engine::Input::QueueScriptedMove({0.0f, -1.0f});
-    Step(80);  // 20 s of play
+    for (int frame = 0; frame < 80; ++frame) {  // 20 s of play
+        Step();
+        while (cards.IsOpen()) cards.Choose(cards.Cards().front());
+    }
 
     EXPECT_GT(stack.StackSize(), stackAtStart);
     EXPECT_GT(xp.CurrentLevel(), levelAtStart + 1);

@@ -1,0 +1,25 @@
+#pragma once
+// The panel's reroll button: shown on the upgrade menus of a run that bought rerolls, pressable
+// while one is left, with the count left as its label.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Orvane::GameUI {
+
+class RerollButton : public engine::Component {
+public:
+    void RefreshRerollButton(bool upgrade);
+    engine::Button* GetButton() const;
+
+    // Fields: m_button (default the Button on this object), m_rerollLeft (Text).
+    void LoadFields(const engine::FieldReader& f) override;
+
+private:
+    engine::Ref<engine::Button> m_button;
+    engine::Ref<engine::Text> m_rerollLeft;
+};
+
+}  // namespace Orvane::GameUI
