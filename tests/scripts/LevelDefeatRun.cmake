@@ -3,7 +3,8 @@
 # until a card is taken) and once with an input script, and fails unless the idle run ends in
 # defeat: the stamped log's last line is the Fail
 # progression line, the analytics file holds the Fail event with its wave, no error was logged;
-# and the scripted run ends later than the idle one (or not at all). Prints both end frames.
+# and the scripted run ends later than the idle one, or not at all but with its log reaching a later
+# game time (a run paused for good does not count). Prints both end frames.
 # cmake -DORVANE=<exe> -DWORK=<folder> -DSCENE=Level_1 -DFRAMES=N -DSCRIPT=<input.json> [-DIDLE_SCRIPT=<input.json>]
 #   -P LevelDefeatRun.cmake
 foreach(required ORVANE WORK SCENE FRAMES SCRIPT)
@@ -29,11 +30,24 @@ function(run_level prefix)
     message(FATAL_ERROR "the ${prefix} run logged an error (log in ${WORK}/${prefix}-log.txt)")
   endif()
   set(end "none")
-  if(log MATCHES "\\[f ([0-9]+) t [0-9.]+\\][^\n]*Progression: Fail, ${SCENE}")
+  set(seconds 0)
+  if(log MATCHES "\\[f ([0-9]+) t ([0-9]+)[.0-9]*\\][^\n]*Progression: Fail, ${SCENE}")
     set(end "${CMAKE_MATCH_1}")
+    set(seconds "${CMAKE_MATCH_2}")
   endif()
+  # The latest game time the log reached (whole seconds): a run paused for good reaches no further.
+  string(REGEX MATCHALL "\\[f [0-9]+ t [0-9]+" stamps "${log}")
+  set(latest 0)
+  foreach(stamp IN LISTS stamps)
+    string(REGEX REPLACE ".* t " "" t "${stamp}")
+    if(t GREATER latest)
+      set(latest "${t}")
+    endif()
+  endforeach()
   set(${prefix}_log "${log}" PARENT_SCOPE)
   set(${prefix}_end "${end}" PARENT_SCOPE)
+  set(${prefix}_seconds "${seconds}" PARENT_SCOPE)
+  set(${prefix}_latest "${latest}" PARENT_SCOPE)
 endfunction()
 
 if(DEFINED IDLE_SCRIPT)
@@ -61,4 +75,9 @@ run_level(scripted --input "${SCRIPT}")
 if(NOT scripted_end STREQUAL "none" AND NOT scripted_end GREATER idle_end)
   message(FATAL_ERROR "the scripted run ended at frame ${scripted_end}, not later than the idle run (${idle_end})")
 endif()
-message(STATUS "idle run: defeat at frame ${idle_end}; scripted run: ${scripted_end} (of ${FRAMES} frames)")
+if(scripted_end STREQUAL "none" AND NOT scripted_latest GREATER idle_seconds)
+  message(FATAL_ERROR "the scripted run did not end, but its log stops at ${scripted_latest} s of game time, "
+                      "before the idle run's defeat at ${idle_seconds} s: it stood paused (log in ${WORK}/scripted-log.txt)")
+endif()
+message(STATUS "idle run: defeat at frame ${idle_end} (${idle_seconds} s); scripted run: ${scripted_end}, "
+               "its log reaching ${scripted_latest} s (of ${FRAMES} frames)")
