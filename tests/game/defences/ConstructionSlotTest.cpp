@@ -51,7 +51,7 @@ using Orvane::Entity::Player::DirtStack;
 class StandInTower : public Orvane::Construction::Tower::AbstractTower {
 public:
     void LoadFields(const engine::FieldReader&) override {}
-    void Aim(Orvane::Entity::Monster&, std::span<engine::Collider2D* const>) {}
+    void Aim(Orvane::Entity::Monster&, std::span<engine::Collider2D* const>) override {}
 
 protected:
     void OnFirstFrame() override {
