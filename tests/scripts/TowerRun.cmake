@@ -4,10 +4,10 @@
 # level-up card (their "[GameAnalyticsEvent] Choice: " lines name a card of CARDS/build and one of
 # CARDS/player), and ended with more monsters defeated than the idle run,
 # as both runs' "Run ended" lines count them. Prints both counts.
-# cmake -DORVANE=<exe> -DWORK=<folder> -DSCENE=Level_1 -DFRAMES=N -DFIXED_DT=S -DSEED=N -DSCRIPT=<input.json>
+# cmake -DORVANE=<exe> -DWORK=<folder> -DSCENE=Level_1 -DFRAMES=N -DIDLE_FRAMES=N -DFIXED_DT=S -DSEED=N -DSCRIPT=<input.json>
 #   -DIDLE_SCRIPT=<input.json> -DCARDS=<assets/data/cards> -P TowerRun.cmake
 cmake_minimum_required(VERSION 3.16)
-foreach(required ORVANE WORK SCENE FRAMES FIXED_DT SEED SCRIPT IDLE_SCRIPT CARDS)
+foreach(required ORVANE WORK SCENE FRAMES IDLE_FRAMES FIXED_DT SEED SCRIPT IDLE_SCRIPT CARDS)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "TowerRun.cmake: -D${required}=... is required")
   endif()
@@ -15,11 +15,12 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# Runs the level with an input script; sets <prefix>_log and <prefix>_defeated (the count of its
-# "Run ended" line; a run that did not end fails).
-function(run_level prefix script)
+# Runs the level for a number of frames with an input script (a run goes on paused after its end,
+# so the idle one, which ends early, is given fewer); sets <prefix>_log and <prefix>_defeated (the
+# count of its "Run ended" line; a run that did not end fails).
+function(run_level prefix frames script)
   execute_process(
-    COMMAND "${ORVANE}" --headless --scene ${SCENE} --frames ${FRAMES} --fixed-dt ${FIXED_DT} --seed ${SEED} --log-stamps
+    COMMAND "${ORVANE}" --headless --scene ${SCENE} --frames ${frames} --fixed-dt ${FIXED_DT} --seed ${SEED} --log-stamps
             --input "${script}" --data-dir "${WORK}/${prefix}-data"
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(log "${out}${err}")
@@ -31,14 +32,14 @@ function(run_level prefix script)
     message(FATAL_ERROR "the ${prefix} run logged an error (log in ${WORK}/${prefix}-log.txt)")
   endif()
   if(NOT log MATCHES "Run ended in [a-z]+: ([0-9]+) monsters defeated")
-    message(FATAL_ERROR "the ${prefix} run did not end within ${FRAMES} frames (log in ${WORK}/${prefix}-log.txt)")
+    message(FATAL_ERROR "the ${prefix} run did not end within ${frames} frames (log in ${WORK}/${prefix}-log.txt)")
   endif()
   set(${prefix}_defeated "${CMAKE_MATCH_1}" PARENT_SCOPE)
   set(${prefix}_log "${log}" PARENT_SCOPE)
 endfunction()
 
-run_level(idle "${IDLE_SCRIPT}")
-run_level(scripted "${SCRIPT}")
+run_level(idle ${IDLE_FRAMES} "${IDLE_SCRIPT}")
+run_level(scripted ${FRAMES} "${SCRIPT}")
 
 # The card names of a folder of card records.
 function(card_names folder out)
