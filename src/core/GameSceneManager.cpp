@@ -234,6 +234,7 @@ void GameSceneManager::TriggerGameOver(GameOverReason reason) {
     }
     SaveObtainedDiamonds();
     PlayerSave::PlayerSaveManager::Instance().SaveCurrentData();
+    LogRunEnd("defeat");
     if (auto* analytics = GameAnalyticsEvent()) {
         const auto* phases = PhaseManager();
         analytics->FailLevel(phases ? phases->CurrentInvasionIndex() : 0, reason);
@@ -250,7 +251,15 @@ void GameSceneManager::TriggerGameVictory() {
     auto& save = PlayerSave::PlayerSaveManager::Instance();
     save.CheckIfProgressionInceased(engine::SceneManager::ActiveSceneName(), m_levelList.get());
     save.SaveCurrentData();
+    LogRunEnd("victory");
     if (auto* analytics = GameAnalyticsEvent()) analytics->CompleteLevel();
+}
+
+void GameSceneManager::LogRunEnd(std::string_view outcome) const {
+    const auto* stats = GameStatsManager();
+    engine::Log::Info("Run ended in {}: {} monsters defeated, {} diamonds collected, {:.1f} s of game time", outcome,
+                      stats ? stats->MonsterDefeated() : 0, stats ? stats->DiamondCollected() : 0,
+                      stats ? stats->TimeSpent() : 0.0f);
 }
 
 void GameSceneManager::SaveObtainedDiamonds() {

@@ -147,6 +147,8 @@ private:
     void CreateManagers();
     void GameSceneIsActive();
     void SaveObtainedDiamonds();
+    // One info line with the run's counters, before the end's analytics line (the log's last).
+    void LogRunEnd(std::string_view outcome) const;
 
     engine::SceneObject* CreateUnderRoot(const std::shared_ptr<const engine::ObjectTemplate>& prefab, std::string_view field);
     engine::SceneObject* CreateAtTop(const std::shared_ptr<const engine::ObjectTemplate>& prefab, std::string_view field);

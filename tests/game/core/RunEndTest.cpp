@@ -1,7 +1,8 @@
 // The two ends of a run: defeat by each reason (pause at once, defeat screen after 1 s or 4.5 s of
 // real time, the elevator's explosion once the camera arrives), victory (progression only in the
 // level at the current index), the run's diamonds added to the save once, and a second end that
-// changes nothing; the fail event carries the number of waves ended at the defeat.
+// changes nothing (one counters' line per run); the fail event carries the number of waves ended at
+// the defeat.
 
 #include "game/support/LevelFixture.h"
 #include "game/support/PhaseFixture.h"
@@ -13,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,6 +47,8 @@ TEST_P(Defeat, PausesAtOnceSavesTheDiamondsAndOpensTheScreenAfterItsRealTimeDela
     Step(2);
     Save().UpdateDiamondAmount(40);
     root.GameStatsManager()->AddDiamondCollected(7);
+    for (int i = 0; i < 3; ++i) root.GameStatsManager()->IncMonsterDefeated();
+    const float timeSpent = root.GameStatsManager()->TimeSpent();
     m_log.Clear();
 
     root.TriggerGameOver(c.reason);
@@ -60,6 +64,12 @@ TEST_P(Defeat, PausesAtOnceSavesTheDiamondsAndOpensTheScreenAfterItsRealTimeDela
               (std::vector<std::string>{"[GameAnalyticsEvent] Resource: Source, Diamond, 7, Core ,Level_Test",
                                         "[GameAnalyticsEvent] Progression: Fail, Level_Test, Wave_0, " +
                                             std::to_string(c.score)}));
+    // The counters' line comes just before the end's analytics line, which stays the last.
+    const std::vector<std::string> ending = LinesWith(m_log, {"Run ended", "Progression:"});
+    ASSERT_EQ(ending.size(), 2u);
+    EXPECT_EQ(ending[0], fmt::format("Run ended in defeat: 3 monsters defeated, 7 diamonds collected, {:.1f} s of game time",
+                                     timeSpent));
+    EXPECT_NE(ending[1].find("Progression: Fail"), std::string::npos);
 
     const int frames = static_cast<int>(std::lround(c.screenDelay / k_frameTime));
     Step(frames - 1);
@@ -151,6 +161,10 @@ TEST_P(DoubleEnd, OnlyTheFirstEndOfARunTakesEffect) {
     EXPECT_EQ(Save().CurrentData().DiamondAmount, 9);
     EXPECT_EQ(Save().SaveCount(), 1);
     EXPECT_EQ(CountWith(m_log, "[GameAnalyticsEvent]"), events);
+    EXPECT_EQ(CountWith(m_log, "Run ended in "), 1u);
+    EXPECT_EQ(CountWith(m_log, c.firstIsVictory ? "Run ended in victory: 0 monsters defeated, 9 diamonds collected"
+                                                : "Run ended in defeat: 0 monsters defeated, 9 diamonds collected"),
+              1u);
     EXPECT_EQ(root.GameUI()->IsVictoryScreenShown(), c.firstIsVictory);
     EXPECT_EQ(root.GameUI()->IsDefeatScreenShown(), !c.firstIsVictory);
     EXPECT_TRUE(root.HasRunEnded());
