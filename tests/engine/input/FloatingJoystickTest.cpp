@@ -10,6 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -148,7 +151,8 @@ protected:
 
     // One folder per test: CTest may run the tests of this file side by side.
     std::filesystem::path m_dir = std::filesystem::temp_directory_path() /
-                                  (std::string("orvane-input-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                  (std::string("orvane-input-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   "-" + std::to_string(::getpid()));
 };
 
 TEST_F(FloatingJoystickFieldsTest, ReadsRadiusDeadZoneAndArea) {

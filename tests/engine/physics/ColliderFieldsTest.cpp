@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using engine::Vector2;
@@ -30,9 +32,11 @@ protected:
         return engine::Assets::LoadTemplate("templates/body")->Instantiate(m_scene);
     }
 
-    // One folder per test: CTest may run the tests of this file side by side.
+    // One folder per test and process: CTest may run the tests of this file side by side, and
+    // another build tree's tests may run the same test at the same time.
     std::filesystem::path m_dir = std::filesystem::temp_directory_path() /
-                                  (std::string("orvane-physics-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                  (std::string("orvane-physics-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   "-" + std::to_string(::getpid()));
 };
 
 TEST_F(ColliderFields, ShapeFieldsAreReadBeforeTheColliderJoinsTheWorld) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,7 +35,8 @@ protected:
     }
 
     fs::path m_dir = fs::temp_directory_path() /
-                     (std::string("orvane-tilemap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                     (std::string("orvane-tilemap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                   "-" + std::to_string(::getpid()));
 };
 
 TEST_F(TilemapPainting, RowsPaintFromTheTopDownAndSpacesStayEmpty) {
