@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,9 @@ struct RendererModule::State {
     Vector2Int nullSize{Renderer::k_defaultWidth, Renderer::k_defaultHeight};
     // In enable order, which breaks sorting ties.
     std::vector<RendererComponent*> renderers;
+    // The same renderers for a quick membership test: pooled copies register each time they are
+    // taken, and a scan of every renderer in play per copy is most of what taking one costs.
+    std::unordered_set<const RendererComponent*> registered;
     std::vector<const ScreenOverlay*> overlays;  // in the order added, drawn last
     FrameList lastFrame;
     // A backend that draws nothing leaves the list unbuilt until something asks for it: most
@@ -207,12 +211,12 @@ const FrameList& Renderer::LastFrame() {
 }
 
 void Renderer::Register(RendererComponent* renderer) {
-    auto& list = S("Register").renderers;
-    if (std::find(list.begin(), list.end(), renderer) == list.end()) list.push_back(renderer);
+    auto& state = S("Register");
+    if (state.registered.insert(renderer).second) state.renderers.push_back(renderer);
 }
 
 void Renderer::Unregister(RendererComponent* renderer) {
-    if (!g_current) return;
+    if (!g_current || g_current->registered.erase(renderer) == 0) return;
     auto& list = g_current->renderers;
     list.erase(std::remove(list.begin(), list.end(), renderer), list.end());
 }
