@@ -4,6 +4,9 @@
 // the handlers subscribed when it began, in subscription order, skipping any that were removed
 // during the raise; handlers added during a raise wait for the next one.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -64,7 +67,20 @@ public:
     }
 
     void Raise(Args... args) const {
-        const auto snapshot = m_state->slots;
+        // The snapshot keeps each slot alive through its call; most events have a handler or
+        // two, so those are held on the stack rather than in a fresh vector.
+        const std::vector<std::shared_ptr<Slot>>& slots = m_state->slots;
+        const size_t count = slots.size();
+        if (count == 0) return;
+        if (count <= k_stackSlots) {
+            std::array<std::shared_ptr<Slot>, k_stackSlots> snapshot;
+            std::copy(slots.begin(), slots.end(), snapshot.begin());
+            for (size_t i = 0; i < count; ++i) {
+                if (snapshot[i]->alive) snapshot[i]->handler(args...);
+            }
+            return;
+        }
+        const auto snapshot = slots;
         for (const auto& slot : snapshot) {
             if (slot->alive) slot->handler(args...);
         }
@@ -78,6 +94,8 @@ public:
     }
 
 private:
+    static constexpr size_t k_stackSlots = 4;
+
     struct Slot {
         Handler handler;
         bool alive;

@@ -29,12 +29,24 @@ struct SortItem {
 
 }  // namespace
 
+namespace {
+
+uint64_t NextStateId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
 struct RendererModule::State {
     RenderMode mode = RenderMode::None;
     std::unique_ptr<RenderBackend> backend;
     Vector2Int nullSize{Renderer::k_defaultWidth, Renderer::k_defaultHeight};
     // In enable order, which breaks sorting ties.
     std::vector<RendererComponent*> renderers;
+    // Never reused, so a renderer knows whether this list holds it (RendererComponent::m_registeredIn)
+    // without a search: pooled copies register each time they are taken.
+    uint64_t id = NextStateId();
     std::vector<const ScreenOverlay*> overlays;  // in the order added, drawn last
     FrameList lastFrame;
     // A backend that draws nothing leaves the list unbuilt until something asks for it: most
@@ -207,12 +219,15 @@ const FrameList& Renderer::LastFrame() {
 }
 
 void Renderer::Register(RendererComponent* renderer) {
-    auto& list = S("Register").renderers;
-    if (std::find(list.begin(), list.end(), renderer) == list.end()) list.push_back(renderer);
+    auto& state = S("Register");
+    if (renderer->m_registeredIn == state.id) return;
+    renderer->m_registeredIn = state.id;
+    state.renderers.push_back(renderer);
 }
 
 void Renderer::Unregister(RendererComponent* renderer) {
-    if (!g_current) return;
+    if (!g_current || renderer->m_registeredIn != g_current->id) return;
+    renderer->m_registeredIn = 0;
     auto& list = g_current->renderers;
     list.erase(std::remove(list.begin(), list.end(), renderer), list.end());
 }

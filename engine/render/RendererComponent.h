@@ -55,6 +55,10 @@ private:
     int m_sortingOrder = 0;
     uint64_t m_renderId = 0;
     uint64_t m_enableSequence = 0;
+    // The renderer state whose list holds this one (its id; 0: none), so that registering needs
+    // no search of that list.
+    uint64_t m_registeredIn = 0;
+    friend class Renderer;
 };
 
 }  // namespace engine

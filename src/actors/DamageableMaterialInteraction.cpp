@@ -41,10 +41,11 @@ void DamageableMaterialInteraction::PlayFire() { SetProperty(engine::Material::k
 
 void DamageableMaterialInteraction::StopFire() { SetProperty(engine::Material::k_isBurnt, 0.0f); }
 
-engine::Routine DamageableMaterialInteraction::PlayHitEffect(std::string property) {
-    SetProperty(property.c_str(), 1.0f);
+// The property names are the material's static constants, so no copy is kept per hit.
+engine::Routine DamageableMaterialInteraction::PlayHitEffect(const char* property) {
+    SetProperty(property, 1.0f);
     co_await engine::Seconds{m_hitDuration};
-    SetProperty(property.c_str(), 0.0f);
+    SetProperty(property, 0.0f);
     m_currentFlash = {};
 }
 

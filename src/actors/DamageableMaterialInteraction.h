@@ -36,7 +36,7 @@ protected:
     void OnCreated() override;
 
 private:
-    engine::Routine PlayHitEffect(std::string property);
+    engine::Routine PlayHitEffect(const char* property);
     void SetProperty(const char* property, float value);
 
     engine::Ref<engine::SpriteRenderer> m_sprite;

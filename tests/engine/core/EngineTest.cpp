@@ -11,7 +11,9 @@
 #include <gmock/gmock.h>
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 using ::testing::ElementsAre;
 
@@ -188,6 +190,50 @@ TEST(EventTest, RaiseUsesTheHandlersOfItsStartAndSkipsRemovedOnes) {
         engine::Subscription scoped = event.Subscribe([&](int) { calls.push_back("scoped"); });
     }
     EXPECT_EQ(event.HandlerCount(), 1u);
+}
+
+// Few handlers and many take different paths through a raise; both keep the same rules.
+TEST(EventTest, RaiseKeepsOrderAndSnapshotForFewAndManyHandlers) {
+    for (const int count : {2, 4, 5, 9}) {
+        SCOPED_TRACE(count);
+        auto event = std::make_unique<engine::Event<int>>();
+        std::vector<int> calls;
+        std::vector<engine::Subscription> subscriptions(static_cast<size_t>(count));
+        engine::Subscription added;
+        subscriptions[0] = event->Subscribe([&](int) {
+            calls.push_back(0);
+            subscriptions.back().Reset();
+            if (!added.Active()) added = event->Subscribe([&](int) { calls.push_back(100); });
+        });
+        for (int i = 1; i < count; ++i)
+            subscriptions[static_cast<size_t>(i)] = event->Subscribe([&calls, i](int) { calls.push_back(i); });
+        event->Raise(1);
+        std::vector<int> expected;
+        for (int i = 0; i < count - 1; ++i) expected.push_back(i);
+        EXPECT_EQ(calls, expected);
+        calls.clear();
+        event->Raise(2);
+        expected.push_back(100);
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+// A handler may destroy the event it is called from; the handlers of that raise still run.
+TEST(EventTest, RaiseSurvivesTheEventDestroyedByAHandler) {
+    for (const int count : {2, 6}) {
+        SCOPED_TRACE(count);
+        auto event = std::make_unique<engine::Event<>>();
+        int calls = 0;
+        std::vector<engine::Subscription> subscriptions;
+        subscriptions.push_back(event->Subscribe([&] {
+            ++calls;
+            event.reset();
+        }));
+        for (int i = 1; i < count; ++i) subscriptions.push_back(event->Subscribe([&] { ++calls; }));
+        event->Raise();
+        EXPECT_EQ(calls, count);
+        subscriptions.clear();
+    }
 }
 
 TEST(LogTest, LevelFiltersOutputButCapturesSeeEverything) {

@@ -217,5 +217,25 @@ TEST_F(RenderFixture, NullRendererBuildsTheListWhenItIsRead) {
     for (const engine::DrawCommand& c : engine::Renderer::LastFrame().commands) EXPECT_EQ(c.tilemap, nullptr);
 }
 
+// A pooled copy is switched off and on again and again: it is drawn once while on, never while
+// off, and its turns leave the other renderers alone.
+TEST_F(RenderFixture, ARendererSwitchedOffAndOnIsListedOnceWhileOn) {
+    MakeCamera();
+    auto& pooled = MakeSprite("Pooled", {0.0f, 0.0f}, k_red);
+    MakeSprite("Other", {1.0f, 0.0f}, k_red);
+    for (int turn = 0; turn < 3; ++turn) {
+        pooled.GetObject().SetActive(false);
+        engine::Renderer::RenderFrame();
+        EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 1);
+        pooled.GetObject().SetActive(true);
+        pooled.SetEnabled(true);
+        engine::Renderer::RenderFrame();
+        EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 2);
+    }
+    pooled.SetEnabled(false);
+    engine::Renderer::RenderFrame();
+    EXPECT_EQ(engine::Renderer::LastFrameStats().renderersVisible, 1);
+}
+
 }  // namespace
 }  // namespace rendertest
