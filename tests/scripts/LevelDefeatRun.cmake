@@ -12,23 +12,14 @@ foreach(required ORVANE WORK SCENE FRAMES SCRIPT)
     message(FATAL_ERROR "LevelDefeatRun.cmake: -D${required}=... is required")
   endif()
 endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 # Runs the level; sets <prefix>_log and <prefix>_end (the frame of the Fail line, or "none").
 function(run_level prefix)
-  execute_process(
-    COMMAND "${ORVANE}" --headless --scene ${SCENE} --frames ${FRAMES} --seed 1 --log-stamps
-            --data-dir "${WORK}/${prefix}-data" ${ARGN}
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(log "${out}${err}")
-  file(WRITE "${WORK}/${prefix}-log.txt" "${log}")
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the ${prefix} run exited with ${code} (log in ${WORK}/${prefix}-log.txt)")
-  endif()
-  if(log MATCHES "\\[error\\]")
-    message(FATAL_ERROR "the ${prefix} run logged an error (log in ${WORK}/${prefix}-log.txt)")
-  endif()
+  orvane_headless_run(${prefix} "${WORK}" --scene ${SCENE} --frames ${FRAMES} --seed 1 ${ARGN})
+  set(log "${${prefix}_log}")
   set(end "none")
   set(seconds 0)
   if(log MATCHES "\\[f ([0-9]+) t ([0-9]+)[.0-9]*\\][^\n]*Progression: Fail, ${SCENE}")

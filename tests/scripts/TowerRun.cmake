@@ -12,6 +12,7 @@ foreach(required ORVANE WORK SCENE FRAMES IDLE_FRAMES FIXED_DT SEED SCRIPT IDLE_
     message(FATAL_ERROR "TowerRun.cmake: -D${required}=... is required")
   endif()
 endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -19,18 +20,9 @@ file(MAKE_DIRECTORY "${WORK}")
 # so the idle one, which ends early, is given fewer); sets <prefix>_log and <prefix>_defeated (the
 # count of its "Run ended" line; a run that did not end fails).
 function(run_level prefix frames script)
-  execute_process(
-    COMMAND "${ORVANE}" --headless --scene ${SCENE} --frames ${frames} --fixed-dt ${FIXED_DT} --seed ${SEED} --log-stamps
-            --input "${script}" --data-dir "${WORK}/${prefix}-data"
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(log "${out}${err}")
-  file(WRITE "${WORK}/${prefix}-log.txt" "${log}")
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the ${prefix} run exited with ${code} (log in ${WORK}/${prefix}-log.txt)")
-  endif()
-  if(log MATCHES "\\[error\\]")
-    message(FATAL_ERROR "the ${prefix} run logged an error (log in ${WORK}/${prefix}-log.txt)")
-  endif()
+  orvane_headless_run(${prefix} "${WORK}" --scene ${SCENE} --frames ${frames} --fixed-dt ${FIXED_DT} --seed ${SEED}
+                      --input "${script}")
+  set(log "${${prefix}_log}")
   if(NOT log MATCHES "Run ended in [a-z]+: ([0-9]+) monsters defeated")
     message(FATAL_ERROR "the ${prefix} run did not end within ${frames} frames (log in ${WORK}/${prefix}-log.txt)")
   endif()
