@@ -9,13 +9,15 @@
 // counter "physics_share" is the part of the frame spent inside physics queries, measured in a
 // second pass with the query timer on (the timer itself costs a little, so the frame figure comes
 // from the first pass). The level timeline is paused (no spawn clip, no phase change) and the
-// miner and the elevator are made unkillable, so the run never ends.
+// miner and the elevator are made unkillable and the miner's pickaxes are put away (no kill, no
+// level-up cards pausing the game), so every measured frame plays.
 
 #include "bench/HeadlessLevel.h"
 
 #include "src/actors/Damageable.h"
 #include "src/actors/MonsterSO.h"
 #include "src/actors/MonsterSpawnerManager.h"
+#include "src/actors/PickaxesHolder.h"
 #include "src/actors/PlayerCharacter.h"
 #include "src/core/GameSceneManager.h"
 #include "src/core/TimelineManager.h"
@@ -25,6 +27,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 
 #include <benchmark/benchmark.h>
@@ -93,6 +96,9 @@ void MonsterFrame(benchmark::State& state, Layout layout, int count) {
     root->TimelineManager()->PauseTimeline();  // no spawn clip and no phase change while measured
     root->Player()->Damageable()->SetMaxLife(1e30f, true);
     root->Elevator()->Damageable()->SetMaxLife(1e30f, true);
+    // No kill, so no level-up whose cards would pause the game in the measured frames.
+    if (auto* pickaxes = root->Player()->GetComponentInChildren<Orvane::Entity::Player::Pickaxe::PickaxesHolder>())
+        pickaxes->GetObject().SetActive(false);
 
     const auto zombie = std::dynamic_pointer_cast<const Orvane::Entity::MonsterSO>(engine::Assets::LoadRecord("data/monsters/zombie"));
     if (layout != Layout::None && (!zombie || !zombie->Prefab())) {
@@ -139,6 +145,7 @@ void MonsterFrame(benchmark::State& state, Layout layout, int count) {
     const engine::Physics2D::QueryTiming physics = engine::Physics2D::QueryTimingTotals();
 
     state.counters["monsters"] = placed;
+    state.counters["time_scale"] = engine::Time::TimeScale();
     state.counters["physics_share"] = total > 0 ? physics.seconds / total : 0.0;
     state.counters["queries_per_frame"] = static_cast<double>(physics.queries) / k_timedFrames;
     state.counters["us_per_frame"] = frames > 0 ? measured / static_cast<double>(frames) * 1e6 : 0.0;

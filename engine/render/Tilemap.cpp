@@ -79,9 +79,14 @@ int Tilemap::IndexInChunk(Vector2Int cell) {
 }
 
 const Tilemap::Cell* Tilemap::Find(Vector2Int cell) const {
-    const auto it = m_chunks.find(ChunkOf(cell));
-    if (it == m_chunks.end()) return nullptr;
-    const Cell& c = it->second.cells[IndexInChunk(cell)];
+    const Vector2Int key = ChunkOf(cell);
+    if (!m_lastChunk || !(key == m_lastChunkKey)) {
+        const auto it = m_chunks.find(key);
+        if (it == m_chunks.end()) return nullptr;
+        m_lastChunk = &it->second;
+        m_lastChunkKey = key;
+    }
+    const Cell& c = m_lastChunk->cells[IndexInChunk(cell)];
     return c.tile ? &c : nullptr;
 }
 
@@ -165,6 +170,7 @@ std::shared_ptr<const Sprite> Tilemap::GetSprite(Vector2Int cell) const {
 
 void Tilemap::ClearAllTiles() {
     m_chunks.clear();
+    m_lastChunk = nullptr;
     m_singles.clear();
     m_tileCount = 0;
     m_range = {};

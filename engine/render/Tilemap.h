@@ -105,6 +105,11 @@ private:
     void DrawCell(FrameBuilder& frame, const Matrix2D& object, Vector2Int cell, const Cell& c) const;
 
     std::unordered_map<Vector2Int, Chunk> m_chunks;
+    // The chunk that the last lookup found: queries walk neighbouring cells, mostly of one chunk.
+    // Chunks are only ever added (their addresses stay put) or all cleared, which forgets it.
+    // Main thread only, as every use of a tilemap.
+    mutable const Chunk* m_lastChunk = nullptr;
+    mutable Vector2Int m_lastChunkKey{};
     // Cells drawn one by one (moved or oversized tiles), ordered for a stable drawing order.
     std::set<std::pair<int32_t, int32_t>> m_singles;
     size_t m_tileCount = 0;

@@ -67,6 +67,26 @@ TEST_F(RenderFixture, SetHasClearAndTheCellsTransform) {
     EXPECT_TRUE(map.CellBounds().IsEmpty());
 }
 
+// Lookups that go back and forth between chunks, and across a clear, read each cell's own tile.
+TEST_F(RenderFixture, TileLookupsAcrossChunksAndAClearReadTheirOwnCells) {
+    auto& map = scene.CreateObject("Map").AddComponent<engine::Tilemap>();
+    const auto green = std::make_shared<engine::Tile>(SolidSprite(k_green));
+    const engine::Vector2Int a{1, 1}, b{40, -3};  // two chunks apart
+    map.SetTile(a, green);
+    EXPECT_TRUE(map.HasTile(a));
+    EXPECT_FALSE(map.HasTile(b));
+    map.SetTile(b, green);
+    EXPECT_TRUE(map.HasTile(b));
+    EXPECT_TRUE(map.HasTile(a));
+    EXPECT_FALSE(map.HasTile({2, 1}));
+    map.ClearAllTiles();
+    EXPECT_FALSE(map.HasTile(a));
+    EXPECT_FALSE(map.HasTile(b));
+    map.SetTile(b, green);
+    EXPECT_TRUE(map.HasTile(b));
+    EXPECT_FALSE(map.HasTile(a));
+}
+
 TEST_F(RenderFixture, TilemapColliderFollowsThePaintedTiles) {
     engine::SceneObject& o = scene.CreateObject("Walls");
     auto& map = o.AddComponent<engine::Tilemap>();
