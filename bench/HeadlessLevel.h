@@ -23,18 +23,39 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
 
 namespace bench {
 
 inline constexpr const char* k_digScript = ORVANE_SOURCE_DIR "/tests/scripts/dig.json";
+
+// A folder of this process's own in the temporary folder (two benchmark runs at once must not
+// share one), emptied now and removed when the process ends.
+inline std::filesystem::path ScratchDir(std::string_view name) {
+    namespace fs = std::filesystem;
+    struct Remover {
+        std::vector<fs::path> dirs;
+        ~Remover() {
+            std::error_code ignored;
+            for (const fs::path& d : dirs) fs::remove_all(d, ignored);
+        }
+    };
+    static Remover remover;
+    const fs::path dir = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    remover.dirs.push_back(dir);
+    return dir;
+}
 
 // A copy of the shipped assets in the temporary folder whose "Level_1" is `side` cells square,
 // every count of its generator scaled by the area; 0 gives the shipped folder itself.
 inline std::string AssetsWithLevelSide(int side) {
     if (side == 0) return ORVANE_ASSET_DIR;
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("orvane-bench-assets-" + std::to_string(side));
-    fs::remove_all(dir);
+    const fs::path dir = ScratchDir("orvane-bench-assets-" + std::to_string(side));
     fs::copy(ORVANE_ASSET_DIR, dir, fs::copy_options::recursive);
     const fs::path file = dir / "data/levels/Level_1/environment.json";
     nlohmann::json doc;

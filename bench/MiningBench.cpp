@@ -5,6 +5,8 @@
 // when the path is used up, the underground is put back as generated (outside the timing).
 // One iteration is one engine frame: the reported time is the time per frame.
 
+#include "bench/HeadlessLevel.h"
+
 #include "src/actors/PlayerCharacter.h"
 #include "src/core/GameRegistration.h"
 #include "src/core/GameSceneManager.h"
@@ -30,7 +32,7 @@ namespace {
 constexpr int k_framesPerCell = 4;
 
 void MiningFrame(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "orvane-mining-bench";
+    const std::filesystem::path data = bench::ScratchDir("orvane-mining-bench");
     std::filesystem::create_directories(data);
     engine::EngineOptions options = engine::HeadlessOptions(ORVANE_ASSET_DIR);
     options.config.dataDir = data.string();

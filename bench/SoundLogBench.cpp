@@ -29,9 +29,10 @@ double HeapInUse() {
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-// Every shipped group with each of its variations, in turn.
+// Every shipped group with each of its variations, in turn (the plays name into the bank, which
+// stays).
 std::vector<engine::SoundPlay> ShippedPlays() {
-    const engine::SoundBank bank = engine::SoundBank::LoadFile(std::filesystem::path(ORVANE_ASSET_DIR) / "sounds/groups.json");
+    static const engine::SoundBank bank = engine::SoundBank::LoadFile(std::filesystem::path(ORVANE_ASSET_DIR) / "sounds/groups.json");
     std::vector<engine::SoundPlay> plays;
     for (const auto& [name, group] : bank.Groups())
         for (const std::string& file : group.files) plays.push_back(engine::SoundPlay{name, file, 0.5f, 1.0f, true});
@@ -52,7 +53,7 @@ void SoundLog(benchmark::State& state) {
     std::vector<engine::PlayedSound> keepAll;
     for (int i = 0; i < k_plays; ++i) {
         const engine::SoundPlay& play = plays[static_cast<std::size_t>(i) % plays.size()];
-        keepAll.push_back(engine::PlayedSound{play.group, play.file, play.volume, play.pitch, play.audible, 0});
+        keepAll.push_back(engine::PlayedSound{std::string(play.group), std::string(play.file), play.volume, play.pitch, play.audible, 0});
     }
     const double keepAllBytes = HeapInUse() - before;
     state.counters["logBytes"] = logBytes;

@@ -60,8 +60,7 @@ void Patch(const std::filesystem::path& file, const nlohmann::json& fields) {
 const std::string& TowerAssets() {
     static const std::string dir = [] {
         namespace fs = std::filesystem;
-        const fs::path out = fs::temp_directory_path() / "orvane-bench-towers";
-        fs::remove_all(out);
+        const fs::path out = bench::ScratchDir("orvane-bench-towers");
         fs::copy(ORVANE_ASSET_DIR, out, fs::copy_options::recursive);
         for (const char* data : {"SingleTargetTowerData", "SplashAoETowerData", "SprayAoETowerData"})
             Patch(out / "data/towers" / (std::string(data) + ".json"), {{"FireRate", 1.0}});

@@ -132,7 +132,7 @@ void Audio::PlaySound(std::string_view name, float volume, std::optional<float> 
     if (std::isnan(p)) p = 1.0f;
 
     SoundPlay play;
-    play.group = std::string(name);
+    play.group = name;
     play.file = file;
     play.volume = Clamp01(group->volume * volume);
     play.pitch = std::clamp(p, MinPitch, MaxPitch);

@@ -12,8 +12,9 @@
 namespace engine {
 
 struct SoundPlay {
-    std::string group;
-    std::string file;     // the variation picked
+    // Both names are valid during the backend's PlaySound call only: a backend copies what it keeps.
+    std::string_view group;
+    std::string_view file;  // the variation picked
     float volume = 1.0f;  // final: the group's volume times the caller's, within 0 to 1
     float pitch = 1.0f;   // playback speed factor, within Audio::MinPitch to Audio::MaxPitch
     bool audible = true;  // false while the mixer is muted

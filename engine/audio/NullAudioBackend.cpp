@@ -13,9 +13,9 @@ int64_t CurrentFrame() { return Engine::Exists() ? Time::FrameCount() : 0; }
 
 void NullAudioBackend::PlaySound(const SoundPlay& play) {
     if (m_played.size() == k_playedWindow) m_played.pop_front();
-    m_played.push_back(PlayedSound{play.group, play.file, play.volume, play.pitch, play.audible, CurrentFrame()});
+    m_played.push_back(PlayedSound{std::string(play.group), std::string(play.file), play.volume, play.pitch, play.audible, CurrentFrame()});
     auto count = m_playCounts.find(play.group);
-    if (count == m_playCounts.end()) count = m_playCounts.emplace(play.group, 0).first;
+    if (count == m_playCounts.end()) count = m_playCounts.emplace(std::string(play.group), 0).first;
     ++count->second;
     ++m_totalPlayed;
 }

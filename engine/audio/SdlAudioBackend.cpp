@@ -133,7 +133,7 @@ SdlAudioBackend::~SdlAudioBackend() = default;
 
 void SdlAudioBackend::PlaySound(const SoundPlay& play) {
     if (!play.audible) return;
-    Mix_Chunk* chunk = m_impl->ChunkFor(play.file, play.pitch);
+    Mix_Chunk* chunk = m_impl->ChunkFor(std::string(play.file), play.pitch);
     if (!chunk) return;
     // The volume is set on a free channel before the sound starts on it; when every channel is
     // busy the oldest sound gives way.

@@ -91,6 +91,7 @@ private:
     friend class SceneObject;
     friend class Engine;
     friend class CoreState;
+    friend class RoutineScheduler;
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;
@@ -103,6 +104,7 @@ private:
     bool m_wantsFrames = true;
     bool m_keepsBaseFrame = false;      // its class has no OnFrame of its own
     bool m_keepsBaseLateFrame = false;  // nor OnLateFrame
+    int m_liveRoutines = 0;             // routines started on it and not yet ended
     uint64_t m_sequence = 0;            // creation order, from 1; 0 before creation
 };
 

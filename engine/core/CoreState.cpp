@@ -78,17 +78,24 @@ void CoreState::CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 void CoreState::ReconcileTree(SceneObject& root) {
     if (root.m_dormant || !root.m_scene) return;
-    std::vector<SceneObject*> objects;
+    std::vector<SceneObject*>& objects = m_reconcileObjects;
+    std::vector<Component*>& components = m_reconcileComponents;
+    const size_t firstObject = objects.size();
+    const size_t firstComponent = components.size();
     CollectTree(root, objects);
-    std::vector<Component*> components;
-    for (SceneObject* o : objects)
-        for (const auto& c : o->m_components)
+    for (size_t i = firstObject; i < objects.size(); ++i)
+        for (const auto& c : objects[i]->m_components)
             if (c->m_created) components.push_back(c.get());
+    objects.resize(firstObject);
+    const size_t lastComponent = components.size();
     // Components are only freed at the end of the frame, so these pointers outlive the callbacks.
-    for (Component* c : components) Reconcile(*c);
+    for (size_t i = firstComponent; i < lastComponent; ++i) Reconcile(*components[i]);
     std::unordered_set<const Component*> inactive;
-    for (Component* c : components)
-        if (!c->m_object->ActiveInHierarchy()) inactive.insert(c);
+    for (size_t i = firstComponent; i < lastComponent; ++i) {
+        const Component* c = components[i];
+        if (c->m_liveRoutines > 0 && !c->m_object->ActiveInHierarchy()) inactive.insert(c);
+    }
+    components.resize(firstComponent);
     routines.StopAllOf(inactive);
 }
 

@@ -13,6 +13,7 @@
 // rethrown at its co_await in the routine that awaited it.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -60,6 +61,11 @@ struct Routine::promise_type {
     Handle child{};             // the nested routine being awaited, innermost last
     Handle parent{};            // the routine that awaits this one
     std::exception_ptr error;
+
+    // Frames come from per-thread free lists by size: hits start short routines by the hundred
+    // in one frame (Routine.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
     // Started by the scheduler (or by the routine that awaits it), never by the call itself.

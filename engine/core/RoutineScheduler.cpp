@@ -44,6 +44,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
     entry->root = root;
     Entry& e = *entry;
     m_entries.push_back(std::move(entry));
+    ++owner.m_liveRoutines;
     Resume(e, root);
     return RoutineHandle{e.id};
 }
@@ -62,6 +63,7 @@ void RoutineScheduler::Resume(Entry& e, Routine::Handle leaf) {
 }
 
 void RoutineScheduler::End(Entry& e) {
+    if (!e.ended && !e.ownerLife.expired()) --e.owner->m_liveRoutines;
     e.ended = true;
     if (!e.running) Free(e);
 }
@@ -79,17 +81,17 @@ void RoutineScheduler::Report(const Entry& e, const char* what) {
 }
 
 void RoutineScheduler::Stop(const Component& owner, RoutineHandle handle) {
-    if (!handle) return;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& e = *m_entries[i];
-        if (e.id == handle.id) {
-            if (e.owner == &owner && !e.ended) End(e);
-            return;
-        }
-    }
+    if (!handle || owner.m_liveRoutines == 0) return;
+    // Entries stay in start order, so their ids rise.
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), handle.id,
+                                     [](const std::unique_ptr<Entry>& e, uint64_t id) { return e->id < id; });
+    if (it == m_entries.end() || (*it)->id != handle.id) return;
+    Entry& e = **it;
+    if (e.owner == &owner && !e.ended) End(e);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    if (owner.m_liveRoutines == 0) return;
     // Index loop: freeing a frame runs destructors that may start or stop other routines.
     for (size_t i = 0; i < m_entries.size(); ++i) {
         Entry& e = *m_entries[i];
@@ -133,7 +135,10 @@ void RoutineScheduler::Run(int64_t frame, double elapsed, double unscaledElapsed
 void RoutineScheduler::Clear() {
     for (size_t i = 0; i < m_entries.size(); ++i) {
         Entry& e = *m_entries[i];
-        e.ended = true;
+        if (!e.ended) {
+            e.ended = true;
+            if (!e.ownerLife.expired()) --e.owner->m_liveRoutines;
+        }
         if (!e.running) Free(e);
     }
     m_entries.clear();

@@ -142,9 +142,11 @@ void ParticleSystem::EmitFrom(int count, const Pose& pose) {
         Particle p;
         const float angle = (pose.rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
         const Vector2 dir{std::cos(angle), std::sin(angle)};
-        const float r = ShapeRadius * std::sqrt(Draw01());
-        const float a = Draw01() * 2.0f * k_pi;
-        const Vector2 offset{std::cos(a) * r, std::sin(a) * r};
+        // A uniform point of the disc by rejection: no square root or angle per particle.
+        Vector2 unit;
+        do unit = {Draw01() * 2.0f - 1.0f, Draw01() * 2.0f - 1.0f};
+        while (unit.SqrMagnitude() > 1.0f);
+        const Vector2 offset = unit * ShapeRadius;
         p.position = SimulationSpace == ParticleSpace::World ? pose.position + offset : offset;
         p.velocity = dir * Draw(StartSpeed);
         p.lifetime = std::max(1e-3f, Draw(StartLifetime));

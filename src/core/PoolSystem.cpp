@@ -89,7 +89,7 @@ PoolComponent* PoolSystem::Create() {
 engine::SceneObject* PoolSystem::Start(PoolComponent& element, const engine::Vector3* position) {
     engine::SceneObject& object = element.GetObject();
     if (position) object.GetTransform().SetPosition(*position);
-    if (auto* poolElement = object.GetComponent<IPoolElement>()) poolElement->PoolElementStart();
+    if (IPoolElement* poolElement = element.Hooks()) poolElement->PoolElementStart();
     return &object;
 }
 
@@ -107,7 +107,7 @@ void PoolSystem::RealeaseElement(PoolComponent& element) {
     } else {
         object.Destroy();
     }
-    if (auto* poolElement = object.GetComponent<IPoolElement>()) poolElement->PoolElementEnd();
+    if (IPoolElement* poolElement = element.Hooks()) poolElement->PoolElementEnd();
 }
 
 size_t PoolSystem::CountInactive() {

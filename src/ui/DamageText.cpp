@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace Orvane::GameUI::DamageText {
@@ -89,7 +91,14 @@ void DamageText::SetDamages(float damages, std::optional<Orvane::Upgrade::Upgrad
     m_damages = damages;
     m_element = element;
     if (engine::TextLabel* label = m_text.Get()) {
-        label->SetText(FormatDamages(damages));
+        // A volley shows the same number on every monster it hits: the last label is reused.
+        static thread_local float s_lastDamages = 0.0f;
+        static thread_local std::string s_lastLabel = FormatDamages(0.0f);
+        if (!(std::bit_cast<uint32_t>(damages) == std::bit_cast<uint32_t>(s_lastDamages))) {
+            s_lastDamages = damages;
+            s_lastLabel = FormatDamages(damages);
+        }
+        label->SetText(s_lastLabel);
         if (element) {
             const auto colour = m_colorLookup.find(*element);
             if (colour != m_colorLookup.end()) label->SetColor(colour->second);

@@ -85,6 +85,10 @@ public:
     Event<Scene*, Scene*> activeSceneChanged;
     Clock clock;
     RoutineScheduler routines;
+    // Scratch of ReconcileTree, reused: a nested call (from an enable callback) works above the
+    // part its caller uses.
+    std::vector<SceneObject*> m_reconcileObjects;
+    std::vector<Component*> m_reconcileComponents;
     TaskPool tasks;
     std::array<Event<>, 4> hooks;
     bool inFrame = false;

@@ -231,6 +231,38 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ObjectDestroyed", [](Recorder& h, engine::RoutineHandle) { h.GetObject().Destroy(); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The scheduler keeps count of each component's running routines to skip those with none: the
+// count must stay right through routines that end, are stopped by handle or by a stale handle.
+TEST_F(RoutineTest, RoutinesLeftAfterOthersEndedStillStopWithTheirObject) {
+    Recorder& host = Make("host");
+    int64_t resumed = k_never;
+    const engine::RoutineHandle ends = host.StartRoutine(AwaitFrame(resumed));
+    bool keptFreed = false, stoppedFreed = false;
+    int keptResumes = 0, stoppedResumes = 0;
+    host.StartRoutine(Guarded(keptFreed, keptResumes));
+    const engine::RoutineHandle stopped = host.StartRoutine(Guarded(stoppedFreed, stoppedResumes));
+    host.StopRoutine(stopped);
+    EXPECT_TRUE(stoppedFreed);
+    engine.Step();
+    ASSERT_NE(resumed, k_never);
+    host.StopRoutine(ends);
+    host.StopRoutine(stopped);
+    engine.Step();
+    EXPECT_EQ(keptResumes, 2);
+    EXPECT_FALSE(keptFreed);
+
+    host.GetObject().SetActive(false);
+    EXPECT_TRUE(keptFreed);
+    host.GetObject().SetActive(true);
+    stoppedFreed = false;
+    const engine::RoutineHandle again = host.StartRoutine(Guarded(stoppedFreed, stoppedResumes));
+    EXPECT_TRUE(again);
+    engine.Step();
+    host.GetObject().SetActive(false);
+    EXPECT_TRUE(stoppedFreed);
+    EXPECT_EQ(keptResumes, 2);
+}
+
 engine::Routine GuardedInner(bool& freed) {
     Flag guard{freed};
     for (;;) co_await engine::NextFrame{};
