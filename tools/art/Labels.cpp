@@ -81,7 +81,7 @@ Canvas Socket(bool full) {
 }  // namespace
 
 SheetWriter ElementIcons() {
-    SheetWriter sheet("element_icons", 40.0f);
+    SheetWriter sheet("element_icons", 32.0f);
     sheet.Add("fire", Flame());
     sheet.Add("ice", Snowflake());
     sheet.Add("electricity", Bolt());
@@ -90,7 +90,7 @@ SheetWriter ElementIcons() {
 }
 
 SheetWriter TowerLabels() {
-    SheetWriter sheet("tower_labels", 40.0f);
+    SheetWriter sheet("tower_labels", 32.0f);
     sheet.Add("slot_empty", Socket(false));
     sheet.Add("slot_full", Socket(true));
     return sheet;
