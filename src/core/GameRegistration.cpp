@@ -59,6 +59,10 @@
 #include "src/defences/SplashAoETower.h"
 #include "src/defences/SprayAoETower.h"
 #include "src/defences/SprayAoEVFX.h"
+#include "src/defences/TowerElementDisplay.h"
+#include "src/defences/TowerElementDisplaySlot.h"
+#include "src/defences/TowerElementIconsSO.h"
+#include "src/defences/TowerLevel.h"
 #include "src/defences/TowerSO.h"
 #include "src/defences/ZapVFX.h"
 #include "src/progression/ExperienceManager.h"
@@ -149,6 +153,10 @@ void RegisterGame() {
     DataRecordRegistry::Register<Construction::Tower::SplashAoETowerSO>("SplashAoETowerSO");
     DataRecordRegistry::Register<Construction::Tower::SprayAoeTowerSO>("SprayAoeTowerSO");
     DataRecordRegistry::Register<Construction::Tower::TowerSkinLevelSO>("TowerSkinLevelSO");
+    ComponentRegistry::Register<Construction::Tower::UI::TowerLevel>("TowerLevel");
+    ComponentRegistry::Register<Construction::Tower::UI::TowerElementDisplay>("TowerElementDisplay");
+    ComponentRegistry::Register<Construction::Tower::UI::TowerElementDisplaySlot>("TowerElementDisplaySlot");
+    DataRecordRegistry::Register<Construction::Tower::UI::TowerElementIconsSO>("TowerElementIconsSO");
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<HapticManager>("HapticManager");
     ComponentRegistry::Register<FPSManager>("FPSManager");

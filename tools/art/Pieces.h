@@ -12,5 +12,7 @@ SheetWriter Defences();
 SheetWriter Collectables();
 SheetWriter Effects();
 SheetWriter Interface();
+SheetWriter ElementIcons();
+SheetWriter TowerLabels();
 
 }  // namespace art
