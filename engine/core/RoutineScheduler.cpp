@@ -37,7 +37,13 @@ bool IsDue(Routine::promise_type& p, int64_t frame, double elapsed, double unsca
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (m_spare.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
     entry->id = m_nextId++;
     entry->owner = &owner;
     entry->ownerLife = owner.LifeToken();
@@ -127,9 +133,19 @@ void RoutineScheduler::Run(int64_t frame, double elapsed, double unscaledElapsed
         }
         if (due) Resume(e, leaf);
     }
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [](const std::unique_ptr<Entry>& e) { return e->ended && !e->running; }),
-                    m_entries.end());
+    // Ended entries are kept for the next starts (a volley of hits starts hundreds at once).
+    size_t kept = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        std::unique_ptr<Entry>& e = m_entries[i];
+        if (!(e->ended && !e->running)) {
+            if (kept != i) m_entries[kept] = std::move(e);
+            ++kept;
+        } else if (m_spare.size() < k_spareEntries) {
+            *e = Entry{};  // lets go of the owner's life token now
+            m_spare.push_back(std::move(e));
+        }
+    }
+    m_entries.resize(kept);
 }
 
 void RoutineScheduler::Clear() {

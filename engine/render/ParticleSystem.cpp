@@ -95,6 +95,17 @@ float ParticleSystem::Draw01() {
     return static_cast<float>((m_rng * 0x2545F4914F6CDD1Dull) >> 40) / static_cast<float>(1u << 24);
 }
 
+// A uniform point of the unit disc by rejection, no nearer its centre than `innerRadius`: hit
+// effects emit by the hundred in one frame, and this needs no angle or root.
+Vector2 ParticleSystem::RandomInDisc(float innerRadius) {
+    const float inner = innerRadius * innerRadius;
+    for (;;) {
+        const Vector2 p{Draw01() * 2.0f - 1.0f, Draw01() * 2.0f - 1.0f};
+        const float squared = p.SqrMagnitude();
+        if (squared <= 1.0f && squared >= inner) return p;
+    }
+}
+
 void ParticleSystem::Play() {
     Wake();
     m_playing = true;
@@ -140,13 +151,15 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitFrom(int count, const Pose& pose) {
     for (int i = 0; i < count && static_cast<int>(m_particles.size()) < MaxParticles; ++i) {
         Particle p;
-        const float angle = (pose.rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
-        const Vector2 dir{std::cos(angle), std::sin(angle)};
-        // A uniform point of the disc by rejection: no square root or angle per particle.
-        Vector2 unit;
-        do unit = {Draw01() * 2.0f - 1.0f, Draw01() * 2.0f - 1.0f};
-        while (unit.SqrMagnitude() > 1.0f);
-        const Vector2 offset = unit * ShapeRadius;
+        Vector2 dir;
+        if (ConeAngle >= 360.0f) {
+            dir = RandomInDisc(0.0001f);
+            dir = dir / dir.Magnitude();
+        } else {
+            const float angle = (pose.rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
+            dir = {std::cos(angle), std::sin(angle)};
+        }
+        const Vector2 offset = RandomInDisc(0.0f) * ShapeRadius;
         p.position = SimulationSpace == ParticleSpace::World ? pose.position + offset : offset;
         p.velocity = dir * Draw(StartSpeed);
         p.lifetime = std::max(1e-3f, Draw(StartLifetime));

@@ -28,7 +28,11 @@ engine::Vector3 SplashCentre(engine::Vector3 target, float radius, std::span<con
     std::vector<float> angles;
     angles.reserve(others.size());
     for (const engine::Vector3& p : others)
-        if ((p - target).Magnitude() <= reach) angles.push_back(SignedAngle({1.0f, 0.0f}, DirectionTo(target, p)));
+        if ((p - target).Magnitude() <= reach) {
+            // The signed angle from the x axis (SignedAngle from (1, 0)), taken the short way.
+            const engine::Vector2 d = DirectionTo(target, p);
+            angles.push_back(std::atan2(d.y, d.x) * engine::k_rad2Deg);
+        }
     if (angles.empty()) return target;
     const float median = Orvane::Utils::Maths::CircularMedian(angles) * engine::k_deg2Rad;
     const float lean = radius * 0.5f - 0.1f;

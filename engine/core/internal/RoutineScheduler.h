@@ -50,7 +50,10 @@ private:
     static void Free(Entry& e);
     static void Report(const Entry& e, const char* what);
 
+    static constexpr size_t k_spareEntries = 1024;
+
     std::vector<std::unique_ptr<Entry>> m_entries;  // start order
+    std::vector<std::unique_ptr<Entry>> m_spare;    // ended, for reuse
     uint64_t m_nextId = 1;
 };
 
