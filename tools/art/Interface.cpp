@@ -144,7 +144,8 @@ Canvas UpgradeIcon(char kind) {
 }
 
 // A card face: a frame in the rarity's colour around a light page with a picture well. Tower
-// cards carry a battlement along their top, under which their content sits lower.
+// cards carry a battlement along their top, under which their content sits lower; it ends above
+// the content's lowered top (50 of the card's 440 on screen), so a two-line name stays clear of it.
 Canvas CardFace(Rgba frame, bool tower) {
     Canvas c(96, 128);
     c.RoundRect(0, 0, 96, 128, 10, Shade(frame, 0.6f));
@@ -152,8 +153,8 @@ Canvas CardFace(Rgba frame, bool tower) {
     c.RoundRect(6, 6, 84, 116, 7, Hex(0xfff8e6));
     c.RoundRect(6, 6, 84, 4, 2, Shade(frame, 1.25f));
     if (tower) {
-        for (int x = 8; x < 88; x += 16) c.FillRect(x, 6, 8, 10, Shade(frame, 0.85f));
-        c.FillRect(6, 16, 84, 4, Shade(frame, 0.85f));
+        for (int x = 8; x < 88; x += 16) c.FillRect(x, 6, 8, 7, Shade(frame, 0.85f));
+        c.FillRect(6, 11, 84, 3, Shade(frame, 0.85f));
     }
     return c;
 }
