@@ -359,6 +359,47 @@ TEST_F(ConstructionSlotTest, TowerSlotBuildsTheChosenTowerThenOpensItsUpgradesAn
     EXPECT_EQ(ErrorCount(m_log), 0u);
 }
 
+// The whole flow with a tower of one card: the pick builds it, the slot's next level offers that
+// card, and taking it removes the slot while the tower stays.
+TEST_F(ConstructionSlotTest, TakingTheTowersLastCardRemovesTheSlotAndKeepsTheTower) {
+    std::string arrays;
+    for (const char* name : {"FireRateUpgradeCommon", "FireRateUpgradeRare", "RangeUpgradeCommon", "RangeUpgradeRare",
+                             "DamageUpgradeCommon", "ApplyFireTower", "ApplyIceTower", "ApplyElectricityTower", "ApplyRockTower"})
+        arrays += std::string("\"") + name + "\": [], ";
+    WriteAsset("data/test/one_card_lists", R"({"kind": "record", "type": "TowerUpgradeListsSO", "fields": {)" + arrays +
+                                               R"("DamageUpgradeEpic": [{"ChoiceData": "@data/cards/tower/Tower_Damage_Epic_1"}]}})");
+    WriteAsset("templates/test/one_card_tower", R"({"kind": "template", "name": "OneCardTower", "components": [
+        {"type": "StandInTower"},
+        {"type": "TowerUpgradeManager", "fields": {
+            "m_upgradeDropPercentages": "@data/upgrades/UpgradeDropPercentages",
+            "m_upgradeListsData": "@data/test/one_card_lists"}}]})");
+    auto card = std::make_shared<ChoiceOptionTowerSO>();
+    card->Name = "One card";
+    card->TowerPrefab = engine::Assets::LoadTemplate("templates/test/one_card_tower");
+    TowerSlot& slot = NewTowerSlot(SingleLevel(2));
+    Feed(slot, 2);
+    Panel().Choose(card.get());
+    ASSERT_NE(slot.AttachedTower(), nullptr);
+    Step();
+
+    Feed(slot, 2);
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(Panel().Menu(), Orvane::GameUI::UpgradeMenu::TowerUpgrade);
+    ASSERT_EQ(Panel().Cards().size(), 1u);
+    EXPECT_EQ(slot.Level(), 2);
+    engine::Ref<TowerSlot> slotRef(&slot);
+    engine::Ref<Orvane::Construction::Tower::AbstractTower> towerRef(slot.AttachedTower());
+    Panel().Choose(Panel().Cards().front());
+    Step();
+    EXPECT_FALSE(slotRef) << "nothing left to offer: the slot is gone";
+    ASSERT_TRUE(towerRef);
+    EXPECT_EQ(towerRef->UpgradeManager()->AppliedUpgrade(), 1);
+    EXPECT_EQ(towerRef->GetObject().Tag(), "Untagged");
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(ErrorCount(m_log), 0u);
+}
+
 TEST_F(ConstructionSlotTest, PickAfterTheSlotIsGoneIsIgnored) {
     TowerSlot& slot = NewTowerSlot(SingleLevel(1));
     Feed(slot, 1);
