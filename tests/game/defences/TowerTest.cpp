@@ -173,6 +173,17 @@ TEST_F(TowerTest, TheTimerStopsDuringAPauseAndAnEmptyIntervalFiresOncePerFrameOn
     EXPECT_FLOAT_EQ(slow.ShotTimer(), 1.0f) << "shot in the frame that began at 0, restarted from the interval";
 }
 
+// The tower choice pauses the game, so a tower comes while paused: its first interval waits.
+TEST_F(TowerTest, ATowerPlacedDuringAPauseStartsItsFirstIntervalWhenTheGameResumes) {
+    engine::Time::SetTimeScale(0.0f);
+    const AbstractTower& tower = Build("single_target", "SingleTargetTowerData", {{"FireRate", 0.5f}}, {3.0f, 0.0f, 0.0f});
+    Step(4);
+    EXPECT_FLOAT_EQ(tower.ShotTimer(), 0.5f);
+    engine::Time::SetTimeScale(1.0f);
+    Step();
+    EXPECT_FLOAT_EQ(tower.ShotTimer(), 0.25f);
+}
+
 TEST_F(TowerTest, TheBoughtTowerDamageAndATakenDamageLevelReachTheNextHitsWithoutResettingTheTimer) {
     const auto key = SaveSensitive::EncryptionKeyUtility::DeriveKey();
     ASSERT_TRUE(key);

@@ -11,6 +11,7 @@
 #include "src/save/PlayerSaveManager.h"
 #include "src/ui/ChoiceButton.h"
 #include "src/ui/ChoicePanel.h"
+#include "src/ui/ExperienceBarBlink.h"
 #include "src/ui/GameUIManager.h"
 #include "src/ui/RerollButton.h"
 
@@ -101,7 +102,8 @@ TEST_F(ShippedChoicePanel, CardsShowTheirDataBackgroundAndStars) {
     EXPECT_FLOAT_EQ(button.Content()->GetPadding().Top, 0.0f);
 }
 
-// The press goes: the panel closes and lets touches through, the callback is cleared, then called.
+// The press goes: the panel closes and lets touches through, the callback is cleared, the menu's
+// pause and blinking end, then the card is handed on.
 TEST_F(ShippedChoicePanel, APressClosesThePanelBeforeItsCallbackRunsAndAnswersOnce) {
     GameUIManager& ui = Load();
     const ChoiceOptionUpgradeSO* card = NextCard(PlayerUpgradeEnumList::Player_MoveSpeed);
@@ -111,14 +113,16 @@ TEST_F(ShippedChoicePanel, APressClosesThePanelBeforeItsCallbackRunsAndAnswersOn
     ui.OpenUpgradeChoice({card}, [&](const ChoiceOptionSO* chosen) {
         EXPECT_EQ(chosen, card);
         seen.push_back(std::string(Panel().IsOpen() ? "open" : "closed") + (group.BlocksRaycasts() ? " blocking" : " through") +
-                       (animator.GetBool("b_open") ? " shown" : " hidden"));
+                       (animator.GetBool("b_open") ? " shown" : " hidden") +
+                       (engine::Time::TimeScale() == 1.0f ? " running" : " paused") +
+                       (ui.GetExperienceBarBlink()->Enabled() ? " blinking" : " still"));
     }, UpgradeMenu::PlayerUpgrade);
     EXPECT_TRUE(group.BlocksRaycasts());
     EXPECT_TRUE(animator.GetBool("b_open"));
     ChoiceButton& button = *Panel().Buttons().front();
     button.Press();
     button.Press();
-    EXPECT_EQ(seen, std::vector<std::string>{"closed through hidden"});
+    EXPECT_EQ(seen, std::vector<std::string>{"closed through hidden running still"});
 }
 
 TEST_F(ShippedChoicePanel, TheRerollButtonHidesWithoutRerollsAndLocksWithNoneLeft) {
