@@ -101,7 +101,11 @@ void ChoiceButton::LoadFields(const engine::FieldReader& f) {
 void ChoiceButton::InitializeButton(const ChoiceOptionSO* choiceOptionData) {
     engine::Button* button = m_button.Get();
     if (!button) button = GetComponent<engine::Button>();
-    if (button) m_click = button->Clicked.Subscribe([this] { OnChoiceOptionSelected(); });
+    if (button) {
+        m_click = button->Clicked.Subscribe([this] { OnChoiceOptionSelected(); });
+        // Not to be tapped while it waits unseen for its entrance.
+        button->SetInteractable(false);
+    }
     m_assignedData = choiceOptionData;
     UpdateCardData();
     UpdateCardBackground();
@@ -168,6 +172,9 @@ void ChoiceButton::UpdateStars() {
 }
 
 void ChoiceButton::Arrive() {
+    engine::Button* button = m_button.Get();
+    if (!button) button = GetComponent<engine::Button>();
+    if (button) button->SetInteractable(true);
     std::vector<engine::Animator*> animators;
     GetObject().GetComponentsInChildren<engine::Animator>(animators, true);
     for (engine::Animator* animator : animators) animator->SetTrigger("t_arrive");

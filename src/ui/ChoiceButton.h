@@ -40,7 +40,8 @@ public:
     const ChoiceOptionSO* AssignedData() const { return m_assignedData; }
     // The press of the card (also what its button's click does).
     void Press() { OnChoiceOptionSelected(); }
-    // Starts the card's entrance (trigger "t_arrive" of the animators on the card).
+    // Starts the card's entrance (trigger "t_arrive" of the animators on the card); the card's
+    // button takes taps only from then on.
     void Arrive();
 
     // The stars made for this card: yellow, then black.

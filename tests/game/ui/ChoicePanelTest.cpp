@@ -167,8 +167,12 @@ TEST_F(ShippedChoicePanel, CardsArriveOneAfterAnotherOnRealTime) {
     for (size_t frame = 0; frame < arrived.size(); ++frame) {
         Step();
         EXPECT_EQ(Panel().ArrivedCount(), arrived[frame]) << "frame " << frame;
-        for (size_t card = 0; card < 3; ++card)
-            EXPECT_EQ(CardAnimator(*Panel().Buttons()[card]).IsInState("In"), card < arrived[frame]) << frame << " " << card;
+        for (size_t card = 0; card < 3; ++card) {
+            const ChoiceButton& button = *Panel().Buttons()[card];
+            EXPECT_EQ(CardAnimator(button).IsInState("In"), card < arrived[frame]) << frame << " " << card;
+            EXPECT_EQ(button.GetObject().FindChild("Face")->GetComponent<engine::Button>()->Interactable(), card < arrived[frame])
+                << "an unseen card takes no tap";
+        }
     }
     // A new menu starts its row over.
     Panel().Choose(Panel().Cards().front());
