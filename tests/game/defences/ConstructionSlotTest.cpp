@@ -342,11 +342,14 @@ TEST_F(ConstructionSlotTest, TowerSlotBuildsTheChosenTowerThenOpensItsUpgradesAn
     Step();
 
     const size_t requestsBefore = CountWith(m_log, "Tower upgrade choice requested");
-    const bool panelBefore = Panel().IsOpen();
+    ASSERT_FALSE(Panel().IsOpen());
     Feed(slot, 4);
     EXPECT_TRUE(animator->IsTriggerSet("t_bumpDown"));
-    // The tower's manager opens its cards (or logs the request while they are a stand-in).
-    EXPECT_TRUE(CountWith(m_log, "Tower upgrade choice requested") > requestsBefore || (!panelBefore && Panel().IsOpen()));
+    // The tower's own manager opens its cards.
+    EXPECT_EQ(CountWith(m_log, "Tower upgrade choice requested"), requestsBefore + 1);
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(Panel().Menu(), Orvane::GameUI::UpgradeMenu::TowerUpgrade);
+    EXPECT_EQ(tower->GetObject().Tag(), "UpgradingTower");
     EXPECT_EQ(slot.Level(), 2);
     EXPECT_EQ(Label(object), "0 / 4") << "past the curve's end";
 
