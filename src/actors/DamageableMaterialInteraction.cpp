@@ -28,6 +28,7 @@ void DamageableMaterialInteraction::SetProperty(const char* property, float valu
 }
 
 void DamageableMaterialInteraction::PlayHit() {
+    if (m_currentFlash) StopRoutine(m_currentFlash);
     m_currentFlash = StartRoutine(PlayHitEffect(engine::Material::k_isHit));
 }
 

@@ -3,9 +3,9 @@
 // white) and the burnt look ("_isBurnt", darker) that the fire effect switches on and off. The
 // sprite's own material copy is used, so the flags never show on other sprites of the same asset.
 //
-// Every PlayHit starts its own flash routine; the most recent one is remembered. Whichever flash
-// ends first puts "_isHit" back to 0 and forgets the remembered one, so with hits closer together
-// than the flash length the flag drops when the earliest flash ends.
+// A PlayHit restarts the flash: a flash still running is stopped and a new one of the full length
+// begins, so a second hit lengthens the flash instead of cutting it short, and only one flash ever
+// runs; StopHit (a monster going back to its pool) therefore always finds it and leaves no flag set.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

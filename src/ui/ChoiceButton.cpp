@@ -10,7 +10,14 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/ui/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace Orvane::GameUI {
 namespace {
@@ -36,6 +43,32 @@ const Orvane::Upgrade::UpgradeList* ListOf(const ChoiceOptionSO* card) {
     const TowerUpgradeManager* manager = abstractTower ? abstractTower->UpgradeManager() : nullptr;
     if (!manager) manager = tagged->GetComponentInChildren<TowerUpgradeManager>();
     return manager ? manager->GetUpgradeList(tower->Upgrade) : nullptr;
+}
+
+// The smallest size a card's text shrinks to, as a share of its template's size: below it the text
+// would no longer read on a phone, and a longer text runs past its card instead.
+constexpr float k_smallestTextShare = 0.5f;
+
+bool FitsItsRect(const engine::Text& text) {
+    const auto* rect = text.GetComponent<engine::RectTransform>();
+    if (!rect) return true;
+    const engine::Vector2 size = rect->Size();
+    if (text.PreferredHeight() > size.y + 0.01f) return false;
+    // A word longer than the width keeps a line of its own and runs out sideways.
+    const int px = std::max(1, static_cast<int>(std::lround(text.FontSize())));
+    const float toCanvas = text.FontSize() / static_cast<float>(px);
+    for (const std::string& line : text.Lines())
+        if (engine::Font::LineWidth(line, px, text.Style()) * toCanvas > size.x + 0.01f) return false;
+    return true;
+}
+
+// Sets the text at its template's size, then shrinks it a step at a time until it fits its rect.
+void SetFittedText(engine::Text& text, float& templateSize, const std::string& value) {
+    if (templateSize <= 0.0f) templateSize = text.FontSize();
+    text.SetText(value);
+    text.SetFontSize(templateSize);
+    const float smallest = templateSize * k_smallestTextShare;
+    for (float size = templateSize - 1.0f; size >= smallest && !FitsItsRect(text); size -= 1.0f) text.SetFontSize(size);
 }
 
 }  // namespace
@@ -68,7 +101,11 @@ void ChoiceButton::LoadFields(const engine::FieldReader& f) {
 void ChoiceButton::InitializeButton(const ChoiceOptionSO* choiceOptionData) {
     engine::Button* button = m_button.Get();
     if (!button) button = GetComponent<engine::Button>();
-    if (button) m_click = button->Clicked.Subscribe([this] { OnChoiceOptionSelected(); });
+    if (button) {
+        m_click = button->Clicked.Subscribe([this] { OnChoiceOptionSelected(); });
+        // Not to be tapped while it waits unseen for its entrance.
+        button->SetInteractable(false);
+    }
     m_assignedData = choiceOptionData;
     UpdateCardData();
     UpdateCardBackground();
@@ -76,8 +113,9 @@ void ChoiceButton::InitializeButton(const ChoiceOptionSO* choiceOptionData) {
 
 void ChoiceButton::UpdateCardData() {
     if (!m_assignedData) return;
-    if (engine::Text* name = m_name.Get()) name->SetText(m_assignedData->Name);
-    if (engine::Text* description = m_description.Get()) description->SetText(m_assignedData->Description);
+    if (engine::Text* name = m_name.Get()) SetFittedText(*name, m_nameFontSize, m_assignedData->Name);
+    if (engine::Text* description = m_description.Get())
+        SetFittedText(*description, m_descriptionFontSize, m_assignedData->Description);
     // A card without a picture leaves its place empty rather than a blank square.
     if (engine::Image* icon = m_icon.Get()) {
         icon->SetSprite(m_assignedData->Icon);
@@ -114,6 +152,8 @@ void ChoiceButton::UpdateStars() {
     if (!holderRect) return;
     engine::SceneObject& holder = holderRect->GetObject();
     for (size_t i = holder.ChildCount(); i > 0; --i) holder.Child(i - 1).Destroy();
+    // A card without stars (a tower kind) gives their row's room to its description.
+    holder.SetActive(false);
 
     const Orvane::Upgrade::UpgradeList* list = ListOf(m_assignedData);
     if (!list || !m_starPrefab) return;
@@ -128,6 +168,16 @@ void ChoiceButton::UpdateStars() {
     }
     m_yellowStars = visible;
     m_blackStars = masked;
+    holder.SetActive(visible + masked > 0);
+}
+
+void ChoiceButton::Arrive() {
+    engine::Button* button = m_button.Get();
+    if (!button) button = GetComponent<engine::Button>();
+    if (button) button->SetInteractable(true);
+    std::vector<engine::Animator*> animators;
+    GetObject().GetComponentsInChildren<engine::Animator>(animators, true);
+    for (engine::Animator* animator : animators) animator->SetTrigger("t_arrive");
 }
 
 void ChoiceButton::OnChoiceOptionSelected() { ChoiceOptionSelected.Raise(m_assignedData); }

@@ -2,7 +2,10 @@
 // One card of the choice panel: name, description, icon, a background by card kind and rarity,
 // and for upgrade cards a row of stars, yellow for the levels taken plus the one on offer and black
 // for the levels after it. A tower card's content sits lower (m_towerCardTopOffset) under the
-// tower frame. Pressing the card raises ChoiceOptionSelected with its data.
+// tower frame; a card without stars hides their row. Pressing the card raises ChoiceOptionSelected
+// with its data. The name and the
+// description shrink from their template's size until they fit their rectangles (down to half
+// that size), so long texts stay on the card at every window shape.
 
 #include "src/data/ChoiceOptionSO.h"
 #include "src/progression/UpgradeEnums.h"
@@ -37,11 +40,17 @@ public:
     const ChoiceOptionSO* AssignedData() const { return m_assignedData; }
     // The press of the card (also what its button's click does).
     void Press() { OnChoiceOptionSelected(); }
+    // Starts the card's entrance (trigger "t_arrive" of the animators on the card); the card's
+    // button takes taps only from then on.
+    void Arrive();
 
     // The stars made for this card: yellow, then black.
     int YellowStarCount() const { return m_yellowStars; }
     int BlackStarCount() const { return m_blackStars; }
     engine::Image* Background() const { return m_background.Get(); }
+    engine::Image* IconImage() const { return m_icon.Get(); }
+    engine::Text* NameText() const { return m_name.Get(); }
+    engine::Text* DescriptionText() const { return m_description.Get(); }
     engine::VerticalLayoutGroup* Content() const { return m_verticalLayerGroup.Get(); }
 
     engine::Event<const ChoiceOptionSO*> ChoiceOptionSelected;
@@ -74,6 +83,8 @@ private:
     BackgroundsData m_towerUpgradeBackground;
     int m_towerCardTopOffset = 50;
 
+    float m_nameFontSize = 0.0f;         // the template's, read at the first text set
+    float m_descriptionFontSize = 0.0f;
     int m_yellowStars = 0;
     int m_blackStars = 0;
     engine::Subscription m_click;

@@ -12,9 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Orvane::GameUI {
@@ -44,7 +46,12 @@ void ChoicePanel::LoadFields(const engine::FieldReader& f) {
     f.Read("m_rerollButton", m_rerollButton);
     f.Read("m_canvasGroup", m_canvasGroup);
     f.Read("m_animator", m_animator);
+    float gap = m_cardArrivalGap;
+    f.Read("m_cardArrivalGap", gap);
+    SetCardArrivalGap(gap);
 }
+
+void ChoicePanel::SetCardArrivalGap(float seconds) { m_cardArrivalGap = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
 
 void ChoicePanel::OnCreated() {
     // Hidden until a menu opens: touches go through to the level.
@@ -98,10 +105,28 @@ void ChoicePanel::OpenChoiceMenu(const std::string& headerText, const std::vecto
         }
     }
     if (m_spacerWidth > 0.0f) AddSpacer(m_spacerWidth);
+    m_sinceOpened = 0.0f;
+    m_arrived = 0;
+    SendArrivedCards();
     if (RerollButton* reroll = m_rerollButton.Get()) reroll->RefreshRerollButton(m_upgradeMenu.has_value());
 }
 
+void ChoicePanel::OnFrame() {
+    if (m_arrived >= m_buttons.size()) return;
+    // Real time: the card menu pauses the game.
+    m_sinceOpened += engine::Time::UnscaledDeltaTime();
+    SendArrivedCards();
+}
+
+void ChoicePanel::SendArrivedCards() {
+    while (m_arrived < m_buttons.size() && static_cast<float>(m_arrived) * m_cardArrivalGap <= m_sinceOpened) {
+        if (ChoiceButton* button = m_buttons[m_arrived].Get()) button->Arrive();
+        ++m_arrived;
+    }
+}
+
 void ChoicePanel::DestroyChildren() {
+    m_arrived = 0;
     m_buttons.clear();
     m_cardSubscriptions.clear();
     engine::RectTransform* container = m_optionsContainer.Get();

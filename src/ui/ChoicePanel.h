@@ -7,6 +7,9 @@
 // callback is taken out and cleared, then called with the card; so a menu answers once, and the
 // callback may open the next menu. Choose is that press. A reroll spends one of the run's rerolls
 // and has the open menu's manager draw again, replacing only the open menu.
+//
+// The cards of a menu arrive one after another, m_cardArrivalGap seconds of real time apart (the
+// game is paused under the panel), the first at once.
 
 #include "src/data/ChoiceOptionSO.h"
 #include "src/ui/UpgradeMenu.h"
@@ -37,6 +40,7 @@ public:
 
     static constexpr float k_oneCardSpacerWidth = 3.0f;
     static constexpr float k_twoCardsSpacerWidth = 1.5f;
+    static constexpr float k_defaultCardArrivalGap = 0.12f;
 
     // The tower-kind menu, every card of m_towerList in order: no menu value.
     void OpenTowerChoiceMenu(OnChose onChose);
@@ -56,6 +60,11 @@ public:
     const std::string& HeaderText() const { return m_headerShown; }
     const std::vector<std::shared_ptr<const ChoiceOptionTowerSO>>& TowerList() const { return m_towerList; }
     RerollButton* GetRerollButton() const { return m_rerollButton.Get(); }
+    // How many cards of the open row have been sent in so far.
+    size_t ArrivedCount() const { return m_arrived; }
+    float CardArrivalGap() const { return m_cardArrivalGap; }
+    // Negative or non-number gaps count as 0: every card at once.
+    void SetCardArrivalGap(float seconds);
 
     // The player's pick: closes the panel, then hands the card to the menu's callback.
     void Choose(const ChoiceOptionSO* option);
@@ -66,18 +75,20 @@ public:
     // Fields: m_headerText (Text), m_towerChoiceText ("Tower Choice"), m_skillChoiceText
     // ("Skill Choice"), m_optionsContainer (RectTransform), m_optionPrefab (template with a
     // ChoiceButton), m_towerList (ChoiceOptionTowerSO records), m_rerollButton (RerollButton),
-    // m_canvasGroup, m_animator ("b_open"); all optional.
+    // m_canvasGroup, m_animator ("b_open"), m_cardArrivalGap (seconds, default 0.12); all optional.
     void LoadFields(const engine::FieldReader& f) override;
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override { m_rerollClick.Reset(); }
+    void OnFrame() override;
 
 private:
     void OpenChoiceMenu(const std::string& headerText, const std::vector<const ChoiceOptionSO*>& list, OnChose onChose);
     void DestroyChildren();
     void AddSpacer(float width);
     void SetShown(bool open);
+    void SendArrivedCards();
 
     engine::Ref<engine::Text> m_headerText;
     std::string m_towerChoiceText = "Tower Choice";
@@ -100,6 +111,9 @@ private:
     engine::Subscription m_rerollClick;
     float m_spacerWidth = 0.0f;
     std::string m_headerShown;
+    float m_cardArrivalGap = k_defaultCardArrivalGap;
+    float m_sinceOpened = 0.0f;
+    size_t m_arrived = 0;
 };
 
 }  // namespace Orvane::GameUI

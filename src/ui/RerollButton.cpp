@@ -13,6 +13,7 @@ namespace Orvane::GameUI {
 void RerollButton::LoadFields(const engine::FieldReader& f) {
     f.Read("m_button", m_button);
     f.Read("m_rerollLeft", m_rerollLeft);
+    f.Read("m_lockIcon", m_lockIcon);
 }
 
 engine::Button* RerollButton::GetButton() const {
@@ -30,7 +31,9 @@ void RerollButton::RefreshRerollButton(bool upgrade) {
         return;
     }
     shown.SetActive(true);
-    if (button) button->SetInteractable(stats->RerollLeft() > 0);
+    const bool left = stats->RerollLeft() > 0;
+    if (button) button->SetInteractable(left);
+    if (engine::SceneObject* lock = m_lockIcon.Get()) lock->SetActive(!left);
     if (engine::Text* label = m_rerollLeft.Get()) label->SetText(std::to_string(stats->RerollLeft()));
 }
 

@@ -58,8 +58,94 @@ Canvas Icon(char kind) {
     return c;
 }
 
+// A pickaxe leaning right: a wooden handle from the lower left and a grey head across its top.
+void Pickaxe(Canvas& c, int dx, int dy, Rgba head) {
+    for (int w = -1; w <= 1; ++w) c.Line(7 + dx + w, 27 + dy, 21 + dx + w, 9 + dy, Hex(0x9a6a3a));
+    c.FillPolygon({{8.0f + dx, 9.0f + dy}, {16.0f + dx, 4.0f + dy}, {26.0f + dx, 6.0f + dy}, {29.0f + dx, 15.0f + dy},
+                   {24.0f + dx, 11.0f + dy}, {17.0f + dx, 9.0f + dy}, {11.0f + dx, 12.0f + dy}},
+                  head);
+}
+
+// The pictures of the upgrade cards that have no element or life picture: one per kind.
+Canvas UpgradeIcon(char kind) {
+    Canvas c(32, 32);
+    switch (kind) {
+        case 'H':  // a great heart with a golden cross
+            c.FillEllipse(10, 11, 7, 7, Hex(0xc2185b));
+            c.FillEllipse(22, 11, 7, 7, Hex(0xc2185b));
+            c.FillPolygon({{3.5f, 13}, {28.5f, 13}, {16, 29}}, Hex(0xc2185b));
+            c.FillRect(14, 8, 4, 12, Hex(0xffd23a));
+            c.FillRect(10, 12, 12, 4, Hex(0xffd23a));
+            break;
+        case 's':  // a boot with speed lines
+            c.FillPolygon({{13, 5}, {21, 5}, {21, 19}, {29, 22}, {29, 27}, {11, 27}, {11, 19}}, Hex(0x3f9a60));
+            c.FillRect(11, 24, 18, 3, Hex(0x2a6b42));
+            c.FillRect(2, 10, 7, 2, Hex(0xdff7ff));
+            c.FillRect(4, 15, 5, 2, Hex(0xdff7ff));
+            c.FillRect(2, 20, 7, 2, Hex(0xdff7ff));
+            break;
+        case 'c':  // three dirt blocks stacked
+            for (const auto& [x, y] : {std::pair{3, 17}, std::pair{17, 17}, std::pair{10, 4}}) {
+                c.RoundRect(x, y, 12, 12, 2, Hex(0x8a5a32));
+                c.FillRect(x + 2, y + 2, 8, 3, Hex(0xae7848));
+            }
+            break;
+        case 'n':  // two pickaxes side by side
+            Pickaxe(c, -4, 2, Hex(0xb9bcc4));
+            Pickaxe(c, 3, -2, Hex(0xd6d9e0));
+            break;
+        case 'k':  // a pickaxe with a spark at its tip
+            Pickaxe(c, -2, 1, Hex(0xd6d9e0));
+            c.FillPolygon({{27, 18}, {29, 22}, {32, 23}, {29, 25}, {27, 29}, {25, 25}, {22, 23}, {25, 22}}, Hex(0xffe44a));
+            break;
+        case 'o':  // a cut gem
+            c.FillPolygon({{9, 6}, {23, 6}, {29, 13}, {16, 29}, {3, 13}}, Hex(0x2fc6e0));
+            c.FillPolygon({{9, 6}, {16, 6}, {12, 13}, {3, 13}}, Hex(0x9ff0ff));
+            c.FillPolygon({{12, 13}, {20, 13}, {16, 29}}, Hex(0x1c93b0));
+            break;
+        case 'x':  // an experience orb
+            c.FillEllipse(16, 16, 12, 12, Hex(0x4ccf4c));
+            c.FillEllipse(16, 16, 7, 7, Hex(0x9bf08b));
+            c.FillEllipse(12, 11, 3, 2, Hex(0xffffff));
+            break;
+        case 't':  // an hourglass: shots come sooner
+            c.FillRect(7, 3, 18, 3, Hex(0x9a6a3a));
+            c.FillRect(7, 26, 18, 3, Hex(0x9a6a3a));
+            c.FillPolygon({{9, 6}, {23, 6}, {17, 16}, {23, 26}, {9, 26}, {15, 16}}, Hex(0xdff7ff));
+            c.FillPolygon({{11, 8}, {21, 8}, {16, 15}}, Hex(0xe0b341));
+            c.FillPolygon({{16, 19}, {21, 25}, {11, 25}}, Hex(0xe0b341));
+            break;
+        case 'd':  // a burst
+        {
+            std::vector<std::pair<float, float>> points;
+            for (int k = 0; k < 16; ++k) {
+                const float a = k * 0.3927f;
+                const float r = k % 2 == 0 ? 14.0f : 7.0f;
+                points.emplace_back(16.0f + std::cos(a) * r, 16.0f + std::sin(a) * r);
+            }
+            c.FillPolygon(points, Hex(0xe0453a));
+            c.FillEllipse(16, 16, 5, 5, Hex(0xffd34a));
+            break;
+        }
+        case 'g':  // a target: the tower sees farther
+            c.Ring(16, 16, 14, 11, Hex(0xe0453a));
+            c.Ring(16, 16, 8, 5, Hex(0xe0453a));
+            c.FillEllipse(16, 16, 2, 2, Hex(0xe0453a));
+            c.FillRect(15, 0, 2, 6, Hex(0xffffff));
+            c.FillRect(15, 26, 2, 6, Hex(0xffffff));
+            c.FillRect(0, 15, 6, 2, Hex(0xffffff));
+            c.FillRect(26, 15, 6, 2, Hex(0xffffff));
+            break;
+        default:
+            break;
+    }
+    c.Outline(Hex(0x16110d));
+    return c;
+}
+
 // A card face: a frame in the rarity's colour around a light page with a picture well. Tower
-// cards carry a battlement along their top, under which their content sits lower.
+// cards carry a battlement along their top, under which their content sits lower; it ends above
+// the content's lowered top (50 of the card's 440 on screen), so a two-line name stays clear of it.
 Canvas CardFace(Rgba frame, bool tower) {
     Canvas c(96, 128);
     c.RoundRect(0, 0, 96, 128, 10, Shade(frame, 0.6f));
@@ -67,8 +153,8 @@ Canvas CardFace(Rgba frame, bool tower) {
     c.RoundRect(6, 6, 84, 116, 7, Hex(0xfff8e6));
     c.RoundRect(6, 6, 84, 4, 2, Shade(frame, 1.25f));
     if (tower) {
-        for (int x = 8; x < 88; x += 16) c.FillRect(x, 6, 8, 10, Shade(frame, 0.85f));
-        c.FillRect(6, 16, 84, 4, Shade(frame, 0.85f));
+        for (int x = 8; x < 88; x += 16) c.FillRect(x, 6, 8, 7, Shade(frame, 0.85f));
+        c.FillRect(6, 11, 84, 3, Shade(frame, 0.85f));
     }
     return c;
 }
@@ -169,6 +255,17 @@ SheetWriter Interface() {
     sheet.Add("star_red", Star(Hex(0xe0453a)));
     sheet.Add("lock", Lock());
     sheet.Add("button_reroll", RerollButton());
+    // Added after the rest so that the earlier pictures keep their places in the sheet.
+    sheet.Add("icon_heart_great", UpgradeIcon('H'));
+    sheet.Add("icon_speed", UpgradeIcon('s'));
+    sheet.Add("icon_capacity", UpgradeIcon('c'));
+    sheet.Add("icon_pickaxe_count", UpgradeIcon('n'));
+    sheet.Add("icon_pickaxe_strength", UpgradeIcon('k'));
+    sheet.Add("icon_rare_ore", UpgradeIcon('o'));
+    sheet.Add("icon_experience", UpgradeIcon('x'));
+    sheet.Add("icon_fire_rate", UpgradeIcon('t'));
+    sheet.Add("icon_damage", UpgradeIcon('d'));
+    sheet.Add("icon_range", UpgradeIcon('g'));
     return sheet;
 }
 

@@ -133,9 +133,9 @@ TEST_F(DamageableTest, BadMaximumIsRefusedWithAnError) {
     EXPECT_TRUE(Events().empty());
 }
 
-// Two hits a frame apart with a flash of two frames: the flag drops when the first flash ends,
-// though the second still runs, and a later StopHit finds nothing to stop.
-TEST_F(ActorTest, OverlappingFlashesEndWithTheEarliest) {
+// Two hits a frame apart with a flash of two frames: the second hit restarts the flash, which
+// lasts its full length from that hit, and a StopHit meanwhile ends it.
+TEST_F(ActorTest, ASecondHitRestartsTheFlash) {
     auto* flash = Spawn("walker").MaterialInteraction();
     engine::Material* material = flash->Material();
     ASSERT_EQ(flash->HitDuration(), 2 * k_frameTime);
@@ -144,14 +144,20 @@ TEST_F(ActorTest, OverlappingFlashesEndWithTheEarliest) {
     EXPECT_EQ(material->GetFloat("_isHit"), 1.0f);
     Step();
     flash->PlayHit();
-    EXPECT_EQ(material->GetFloat("_isHit"), 1.0f);
+    Step();
+    EXPECT_EQ(material->GetFloat("_isHit"), 1.0f) << "the first flash's end no longer cuts the second";
     Step();
     EXPECT_EQ(material->GetFloat("_isHit"), 0.0f);
-    material->SetFloat("_isHit", 0.5f);
-    flash->StopHit();
-    EXPECT_EQ(material->GetFloat("_isHit"), 0.5f);  // nothing remembered: untouched
+
+    flash->PlayHit();
     Step();
-    EXPECT_EQ(material->GetFloat("_isHit"), 0.0f);  // the younger flash ran to its end
+    flash->PlayHit();
+    Step();
+    flash->StopHit();
+    EXPECT_EQ(material->GetFloat("_isHit"), 0.0f);
+    material->SetFloat("_isHit", 0.5f);
+    Step(3);
+    EXPECT_EQ(material->GetFloat("_isHit"), 0.5f) << "no flash left running";
 }
 
 TEST_F(ActorTest, StopHitEndsTheFlashAndFireTogglesBurnt) {

@@ -342,11 +342,14 @@ TEST_F(ConstructionSlotTest, TowerSlotBuildsTheChosenTowerThenOpensItsUpgradesAn
     Step();
 
     const size_t requestsBefore = CountWith(m_log, "Tower upgrade choice requested");
-    const bool panelBefore = Panel().IsOpen();
+    ASSERT_FALSE(Panel().IsOpen());
     Feed(slot, 4);
     EXPECT_TRUE(animator->IsTriggerSet("t_bumpDown"));
-    // The tower's manager opens its cards (or logs the request while they are a stand-in).
-    EXPECT_TRUE(CountWith(m_log, "Tower upgrade choice requested") > requestsBefore || (!panelBefore && Panel().IsOpen()));
+    // The tower's own manager opens its cards.
+    EXPECT_EQ(CountWith(m_log, "Tower upgrade choice requested"), requestsBefore + 1);
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(Panel().Menu(), Orvane::GameUI::UpgradeMenu::TowerUpgrade);
+    EXPECT_EQ(tower->GetObject().Tag(), "UpgradingTower");
     EXPECT_EQ(slot.Level(), 2);
     EXPECT_EQ(Label(object), "0 / 4") << "past the curve's end";
 
@@ -356,6 +359,47 @@ TEST_F(ConstructionSlotTest, TowerSlotBuildsTheChosenTowerThenOpensItsUpgradesAn
     Step();
     EXPECT_FALSE(slotRef) << "the slot removed itself";
     EXPECT_TRUE(towerRef) << "the tower stays";
+    EXPECT_EQ(ErrorCount(m_log), 0u);
+}
+
+// The whole flow with a tower of one card: the pick builds it, the slot's next level offers that
+// card, and taking it removes the slot while the tower stays.
+TEST_F(ConstructionSlotTest, TakingTheTowersLastCardRemovesTheSlotAndKeepsTheTower) {
+    std::string arrays;
+    for (const char* name : {"FireRateUpgradeCommon", "FireRateUpgradeRare", "RangeUpgradeCommon", "RangeUpgradeRare",
+                             "DamageUpgradeCommon", "ApplyFireTower", "ApplyIceTower", "ApplyElectricityTower", "ApplyRockTower"})
+        arrays += std::string("\"") + name + "\": [], ";
+    WriteAsset("data/test/one_card_lists", R"({"kind": "record", "type": "TowerUpgradeListsSO", "fields": {)" + arrays +
+                                               R"("DamageUpgradeEpic": [{"ChoiceData": "@data/cards/tower/Tower_Damage_Epic_1"}]}})");
+    WriteAsset("templates/test/one_card_tower", R"({"kind": "template", "name": "OneCardTower", "components": [
+        {"type": "StandInTower"},
+        {"type": "TowerUpgradeManager", "fields": {
+            "m_upgradeDropPercentages": "@data/upgrades/UpgradeDropPercentages",
+            "m_upgradeListsData": "@data/test/one_card_lists"}}]})");
+    auto card = std::make_shared<ChoiceOptionTowerSO>();
+    card->Name = "One card";
+    card->TowerPrefab = engine::Assets::LoadTemplate("templates/test/one_card_tower");
+    TowerSlot& slot = NewTowerSlot(SingleLevel(2));
+    Feed(slot, 2);
+    Panel().Choose(card.get());
+    ASSERT_NE(slot.AttachedTower(), nullptr);
+    Step();
+
+    Feed(slot, 2);
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(Panel().Menu(), Orvane::GameUI::UpgradeMenu::TowerUpgrade);
+    ASSERT_EQ(Panel().Cards().size(), 1u);
+    EXPECT_EQ(slot.Level(), 2);
+    engine::Ref<TowerSlot> slotRef(&slot);
+    engine::Ref<Orvane::Construction::Tower::AbstractTower> towerRef(slot.AttachedTower());
+    Panel().Choose(Panel().Cards().front());
+    Step();
+    EXPECT_FALSE(slotRef) << "nothing left to offer: the slot is gone";
+    ASSERT_TRUE(towerRef);
+    EXPECT_EQ(towerRef->UpgradeManager()->AppliedUpgrade(), 1);
+    EXPECT_EQ(towerRef->GetObject().Tag(), "Untagged");
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(ErrorCount(m_log), 0u);
 }
 

@@ -173,6 +173,17 @@ TEST_F(TowerTest, TheTimerStopsDuringAPauseAndAnEmptyIntervalFiresOncePerFrameOn
     EXPECT_FLOAT_EQ(slow.ShotTimer(), 1.0f) << "shot in the frame that began at 0, restarted from the interval";
 }
 
+// The tower choice pauses the game, so a tower comes while paused: its first interval waits.
+TEST_F(TowerTest, ATowerPlacedDuringAPauseStartsItsFirstIntervalWhenTheGameResumes) {
+    engine::Time::SetTimeScale(0.0f);
+    const AbstractTower& tower = Build("single_target", "SingleTargetTowerData", {{"FireRate", 0.5f}}, {3.0f, 0.0f, 0.0f});
+    Step(4);
+    EXPECT_FLOAT_EQ(tower.ShotTimer(), 0.5f);
+    engine::Time::SetTimeScale(1.0f);
+    Step();
+    EXPECT_FLOAT_EQ(tower.ShotTimer(), 0.25f);
+}
+
 TEST_F(TowerTest, TheBoughtTowerDamageAndATakenDamageLevelReachTheNextHitsWithoutResettingTheTimer) {
     const auto key = SaveSensitive::EncryptionKeyUtility::DeriveKey();
     ASSERT_TRUE(key);
@@ -371,9 +382,17 @@ TEST_F(TowerTest, SprayBulletsLiveAboutAsLongAsTheyTakeToFlyTheRange) {
     EXPECT_FLOAT_EQ(o.GetTransform().Rotation(), 90.0f);
 }
 
-TEST_F(TowerTest, ASprayTemplateWhoseBulletsDoNotMoveIsRefusedAtLoad) {
+struct StillSpeed {
+    const char* name;
+    double min, max;
+};
+
+class StillSpray : public TowerTest, public ::testing::WithParamInterface<StillSpeed> {};
+
+// Bullets whose start speed can be 0 or less would live range / 0: the template is refused.
+TEST_P(StillSpray, ASprayTemplateWhoseBulletsDoNotMoveIsRefusedAtLoad) {
     nlohmann::json prefab = nlohmann::json::parse(ReadFile("templates/pool/spray"));
-    prefab["children"][1]["components"][0]["fields"]["startSpeed"] = {0.0, 0.0};
+    prefab["children"][1]["components"][0]["fields"]["startSpeed"] = {GetParam().min, GetParam().max};
     WriteAsset("templates/test/still_spray", prefab.dump());
     WriteAsset("templates/test/pools", R"({"kind": "template", "name": "Pools", "components": [
         {"type": "ScenePoolManager", "fields": {"m_sprayVFX": "@templates/test/still_spray"}}]})");
@@ -387,6 +406,11 @@ TEST_F(TowerTest, ASprayTemplateWhoseBulletsDoNotMoveIsRefusedAtLoad) {
         EXPECT_NE(message.find("m_sprayVFX"), std::string::npos) << message;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, StillSpray,
+                         ::testing::Values(StillSpeed{"Zero", 0.0, 0.0}, StillSpeed{"Backwards", -2.0, -1.0},
+                                           StillSpeed{"SomeStill", 0.0, 3.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gametest

@@ -4,6 +4,7 @@
 // turn comes, chained level-ups, and rerolls that replace only the open menu.
 
 #include "game/progression/UpgradeTestSupport.h"
+#include "game/ui/CardLayout.h"
 
 #include "src/core/GameStatsManager.h"
 #include "src/progression/ExperienceManager.h"
@@ -285,6 +286,7 @@ TEST_F(CardChoice, TowerCardStarsFollowTheTaggedTower) {
     EXPECT_EQ(Panel().Buttons().front()->YellowStarCount(), 1);
     EXPECT_EQ(Panel().Buttons().front()->BlackStarCount(), 2);
     EXPECT_FLOAT_EQ(Panel().Buttons().front()->Content()->GetPadding().Top, 50.0f);
+    EXPECT_TRUE(ColumnFits(*Panel().Buttons().front())) << "lowered under the tower frame, stars included";
     const ChoiceOptionUpgradeSO* card = Panel().Cards().front();
     Panel().Choose(card);
 

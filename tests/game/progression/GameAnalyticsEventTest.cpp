@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,33 @@ TEST_F(ChoiceEvents, CutTheNameForTheServiceAndLogItWhole) {
                                         "[GameAnalyticsEvent] Choice: Faster Fire Rate, 0",
                                         "[GameAnalyticsEvent] Choice: Éclair à gâteau rouge"}));
 }
+
+struct CutCase {
+    const char* name;
+    std::string card;
+    std::string sent;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class ChoiceNameCut : public ChoiceEvents, public ::testing::WithParamInterface<CutCase> {};
+
+// Sixteen characters whatever their width in bytes: a character is never split.
+TEST_P(ChoiceNameCut, KeepsSixteenWholeCharacters) {
+    engine::SceneManager::CreateScene("Level_1");
+    auto& analytics = engine::SceneManager::GetActiveScene()->CreateObject("Analytics").AddComponent<Orvane::GameAnalyticsEvent>();
+    ChoiceOptionPlayerUpgradeSO card;
+    card.Name = GetParam().card;
+    analytics.PlayerUpgrade(card, 0);
+    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"PlayerUpgrade:" + GetParam().sent}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ChoiceNameCut,
+    ::testing::Values(CutCase{"Empty", "", ""}, CutCase{"ThreeBytes", "深い鉱山のつるはしと宝石の山の守りの塔", "深い鉱山のつるはしと宝石の山の守"},
+                      CutCase{"FourBytes", "💎💎💎💎💎💎💎💎💎💎💎💎💎💎💎💎💎", "💎💎💎💎💎💎💎💎💎💎💎💎💎💎💎💎"},
+                      CutCase{"SixteenExactly", "⛏é⛏é⛏é⛏é⛏é⛏é⛏é⛏é", "⛏é⛏é⛏é⛏é⛏é⛏é⛏é⛏é"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChoiceEvents, ATowerPickedInASlotsMenuIsSentAfterTheSlotsCallback) {
     Orvane::GameSceneManager& root = LoadLevel("Level_1");
