@@ -24,6 +24,7 @@
 #include "src/progression/PlayerUpgradeManager.h"
 #include "src/progression/UpgradeList.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -34,6 +35,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -406,6 +408,31 @@ TEST_F(ElementTest, EachElementLevelReachesItsStatFromTheBaseNotFromThePreviousL
     }
     EXPECT_FLOAT_EQ(s.Electricity_ZapMaxDistanceBetweenMonsters(), 10.0f);
     EXPECT_FLOAT_EQ(s.Rock_RockSpeed(), 5.0f);
+}
+
+TEST_F(ElementTest, TheShippedBaseStatsAreTheDefaultsAndABadValueIsRefusedByItsField) {
+    const auto shipped = engine::Assets::Load<ElementalBaseStatsSO>("data/elements/ElementalBaseStatsData_");
+    const ElementalBaseStatsSO defaults;
+    EXPECT_EQ(&Manager().BaseStats(), shipped.get());
+    EXPECT_EQ(shipped->DamagePerSeconds, defaults.DamagePerSeconds);
+    EXPECT_EQ(shipped->Stack, defaults.Stack);
+    EXPECT_EQ(shipped->SpeedLoosePercentage, defaults.SpeedLoosePercentage);
+    EXPECT_EQ(shipped->SpeedLooseDuration, defaults.SpeedLooseDuration);
+    EXPECT_EQ(shipped->ZapChainLenght, defaults.ZapChainLenght);
+    EXPECT_EQ(shipped->ZapDamage, defaults.ZapDamage);
+    EXPECT_EQ(shipped->ZapMaxDistanceBetweenMonsters, defaults.ZapMaxDistanceBetweenMonsters);
+    EXPECT_EQ(shipped->RockLaunched, defaults.RockLaunched);
+    EXPECT_EQ(shipped->RockDamage, defaults.RockDamage);
+    EXPECT_EQ(shipped->RockSpeed, defaults.RockSpeed);
+
+    WriteAsset("data/test_elements/bad", R"({"kind": "record", "type": "ElementalBaseStatsSO", "fields": {"RockDamage": -1}})");
+    try {
+        engine::Assets::LoadRecord("data/test_elements/bad");
+        FAIL() << "a negative rock damage loaded";
+    } catch (const engine::AssetError& e) {
+        EXPECT_NE(e.File().find("data/test_elements/bad.json"), std::string::npos) << e.what();
+        EXPECT_EQ(e.Field(), "fields.RockDamage") << e.what();
+    }
 }
 
 TEST_F(ElementTest, EffectsMadeInTheNextLevelReadThatLevelsManager) {
