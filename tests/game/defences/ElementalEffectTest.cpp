@@ -345,6 +345,28 @@ TEST_F(ElementTest, ARockThatDoesNotPassThroughDamagesOnlyTheFirstMonsterOfItsQu
     EXPECT_TRUE(Active<LaunchedRock>().empty());
 }
 
+TEST_F(ElementTest, ARockThatHitsOutsideTheViewGoesBackToItsPoolOnceAndAFlyingOneWhenItLeavesTheView) {
+    ElementalBaseStatsSO stats;
+    stats.RockSpeed = 0.0f;
+    Base(stats);
+    Monster& thrower = Zombie({60.0f, 0.0f});  // far outside the view
+    Monster& beside = Zombie({60.1f, 0.0f});
+    Hit(thrower, Model<RockEffect>());
+    Step(2);
+    EXPECT_FLOAT_EQ(Life(beside), 997.0f);
+    EXPECT_TRUE(Active<LaunchedRock>().empty());
+    EXPECT_EQ(ErrorCount(m_log), 0u) << "returned once, not again by the view test";
+
+    stats.RockSpeed = 40.0f;
+    Base(stats);
+    Monster& alone = Zombie({});
+    Hit(alone, Model<RockEffect>());
+    ASSERT_EQ(Active<LaunchedRock>().size(), 1u);
+    Step(8);  // 80 units
+    EXPECT_TRUE(Active<LaunchedRock>().empty());
+    EXPECT_EQ(ErrorCount(m_log), 0u);
+}
+
 TEST_F(ElementTest, AllFourStartInOrderAndEmptyModelsOrFullStacksCarryNothing) {
     Monster& m = Zombie({});
     std::vector<const std::type_info*> kinds;
