@@ -11,21 +11,28 @@
 // from the first pass). The level timeline is paused (no spawn clip, no phase change) and the
 // miner and the elevator are made unkillable and the miner's pickaxes are put away (no kill, no
 // level-up cards pausing the game), so every measured frame plays.
+// Spread1000/BurningAndFrozen is Spread with every zombie carrying a burn and an ice slow-down for
+// the whole run (a long slow-down and a faint burn, so that none ends and none dies).
 
 #include "bench/HeadlessLevel.h"
 
 #include "src/actors/Damageable.h"
+#include "src/actors/Monster.h"
 #include "src/actors/MonsterSO.h"
 #include "src/actors/MonsterSpawnerManager.h"
 #include "src/actors/PickaxesHolder.h"
 #include "src/actors/PlayerCharacter.h"
 #include "src/core/GameSceneManager.h"
 #include "src/core/TimelineManager.h"
+#include "src/defences/ElementalBaseStatsSO.h"
+#include "src/defences/ElementalEffectManager.h"
+#include "src/defences/ElementalEffectsList.h"
 #include "src/defences/Elevator.h"
 #include "src/world/EnvironmentGenerator.h"
 #include "src/world/WallLayer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
@@ -37,6 +44,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,7 +92,7 @@ const std::string& CorridorAssets() {
 
 enum class Layout { None, Spread, Crowd };
 
-void MonsterFrame(benchmark::State& state, Layout layout, int count) {
+void MonsterFrame(benchmark::State& state, Layout layout, int count, bool elements = false) {
     bench::HeadlessLevel level(CorridorAssets(), false);
     for (int i = 0; i < 3; ++i) level.Step();
     Orvane::GameSceneManager* root = Orvane::GameSceneManager::Instance();
@@ -120,9 +128,23 @@ void MonsterFrame(benchmark::State& state, Layout layout, int count) {
     std::uniform_int_distribution<size_t> pick(0, open.empty() ? 0 : open.size() - 1);
     std::uniform_real_distribution<float> jitter(0.2f, 0.8f);
     int placed = 0;
+    if (elements && root->ElementalEffectManager()) {
+        auto stats = std::make_shared<Orvane::Environment::ElementalBaseStatsSO>();
+        stats->SpeedLooseDuration = 1e6f;
+        stats->DamagePerSeconds = 1e-4f;
+        root->ElementalEffectManager()->SetBaseStats(stats);
+        root->ElementalEffectManager()->Initialize();
+    }
+    const auto fireAndIce = std::make_shared<Orvane::Elements::ElementalEffectsList>(Orvane::Elements::ElementalEffectsList::Effects{
+        std::make_shared<Orvane::Elements::FireEffect>(), std::make_shared<Orvane::Elements::IceEffect>()});
     for (int i = 0; layout != Layout::None && i < count && !open.empty(); ++i) {
         const engine::Vector2Int c = open[pick(rng)];
-        if (root->MonsterSpawnerManager()->SpawnMonsterAtPosition(zombie.get(), {c.x + jitter(rng), c.y + jitter(rng)})) ++placed;
+        engine::SceneObject* o =
+            root->MonsterSpawnerManager()->SpawnMonsterAtPosition(zombie.get(), {c.x + jitter(rng), c.y + jitter(rng)});
+        if (!o) continue;
+        ++placed;
+        if (auto* monster = elements ? o->GetComponent<Orvane::Entity::Monster>() : nullptr)
+            monster->TakeDamage(0.0f, static_cast<Orvane::Entity::Entity*>(nullptr), engine::Vector2{}, 0.0f, fireAndIce->Clone(monster));
     }
     for (int i = 0; i < k_settleFrames; ++i) level.Step();
 
@@ -145,6 +167,12 @@ void MonsterFrame(benchmark::State& state, Layout layout, int count) {
     const engine::Physics2D::QueryTiming physics = engine::Physics2D::QueryTimingTotals();
 
     state.counters["monsters"] = placed;
+    if (elements) {
+        int carrying = 0;
+        for (const Orvane::Entity::Monster* m : engine::SceneManager::FindObjectsByType<Orvane::Entity::Monster>())
+            carrying += m->CurrentEffects().size() == 2 ? 1 : 0;
+        state.counters["burning_and_frozen"] = carrying;
+    }
     state.counters["time_scale"] = engine::Time::TimeScale();
     state.counters["physics_share"] = total > 0 ? physics.seconds / total : 0.0;
     state.counters["queries_per_frame"] = static_cast<double>(physics.queries) / k_timedFrames;
@@ -154,5 +182,6 @@ void MonsterFrame(benchmark::State& state, Layout layout, int count) {
 }  // namespace
 
 BENCHMARK_CAPTURE(MonsterFrame, Spread, Layout::Spread, 1000)->Name("Monsters/Spread1000")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MonsterFrame, SpreadElements, Layout::Spread, 1000, true)->Name("Monsters/Spread1000/BurningAndFrozen")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MonsterFrame, SpreadReference, Layout::None, 0)->Name("Monsters/Spread1000/NoMonsterReference")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MonsterFrame, Crowd, Layout::Crowd, 300)->Name("Monsters/Crowd300")->Iterations(3)->Unit(benchmark::kMillisecond);

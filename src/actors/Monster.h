@@ -47,6 +47,7 @@ public:
 
     // The running timed effects; the effects append themselves when they start.
     OvertimeEffects& CurrentEffects() { return m_overTimeEffects; }
+    const OvertimeEffects& CurrentEffects() const { return m_overTimeEffects; }
     Orvane::Pool::PoolComponent* PoolComponent() const { return m_poolComponent.Get(); }
     // The entity's data as a monster record (null only for a template without one).
     const MonsterSO* MonsterData() const;

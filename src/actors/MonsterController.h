@@ -26,6 +26,8 @@ public:
     // The same-category neighbours found by the last separation query (read by the burn spread).
     const std::vector<engine::Ref<engine::Collider2D>>& MonstersAroundLastFrame() const { return m_monstersAroundLastFrame; }
     engine::Vector2 PushedBack() const { return m_pushedBack; }
+    // The steering scale an ice slow-down set (1 when none runs).
+    float CurrentSpeedMultiplier() const { return SpeedMultiplier(); }
 
     engine::Vector2 GetSeparationVector() override;
     engine::Vector2 GetPushBack() override { return m_pushedBack; }

@@ -51,6 +51,7 @@
 #include "src/data/TowerUpgradeListsSO.h"
 #include "src/data/UpgradeDropPercentagesSO.h"
 #include "src/defences/Elevator.h"
+#include "src/defences/ElementalBaseStatsSO.h"
 #include "src/defences/ElementalEffectManager.h"
 #include "src/defences/LaunchedRock.h"
 #include "src/defences/SingleTargetTower.h"
@@ -190,6 +191,7 @@ void RegisterGame() {
     ComponentRegistry::Register<Entity::Player::KeyHolder>("KeyHolder");
     ComponentRegistry::Register<Entity::Berserk::BerserkMode>("BerserkMode");
     DataRecordRegistry::Register<Entity::Berserk::BerserkModeSO>("BerserkModeSO");
+    DataRecordRegistry::Register<Environment::ElementalBaseStatsSO>("ElementalBaseStatsSO");
     // The flying block the dirt stack pools and the slots it flies to.
     ComponentRegistry::Register<Construction::ConstructionBlock>("ConstructionBlock");
     ComponentRegistry::Register<Construction::Tower::TowerSlot>("TowerSlot");

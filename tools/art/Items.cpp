@@ -234,6 +234,39 @@ Canvas Twinkle(int size) {
     return c;
 }
 
+// A thrown rock: a lumpy pebble with a lit face, so it reads as stone by its outline alone.
+Canvas Pebble() {
+    Canvas c(14, 14);
+    c.FillPolygon({{1.5f, 8}, {3, 3}, {7, 1.5f}, {11.5f, 3}, {12.5f, 8.5f}, {9, 12.5f}, {4, 12}}, Hex(0x7d6a55));
+    c.FillPolygon({{3, 3}, {7, 1.5f}, {9.5f, 3.5f}, {6, 6.5f}, {3, 6}}, Hex(0xb09a80));
+    c.FillEllipse(9, 9, 1.2f, 1.0f, Hex(0x5a4a3a));
+    c.Outline(k_outline);
+    return c;
+}
+
+// The frost over a frozen monster: a six-armed crystal with side branches, white so that the
+// overlay tints it; its shape tells a frozen monster from a burnt (darker) one without colour.
+Canvas Frost(int size) {
+    Canvas c(size, size);
+    const float h = size / 2.0f, arm = h - 1.5f;
+    const Rgba white = Hex(0xffffff);
+    const Rgba haze = Hex(0xffffff, 60);
+    c.FillEllipse(h, h, h - 1, h - 1, haze);
+    for (int k = 0; k < 6; ++k) {
+        const float a = k * 1.0472f;
+        const float ca = std::cos(a), sa = std::sin(a);
+        c.Line(static_cast<int>(h), static_cast<int>(h), static_cast<int>(h + ca * arm), static_cast<int>(h + sa * arm), white);
+        for (const float along : {0.45f, 0.7f}) {
+            const float bx = h + ca * arm * along, by = h + sa * arm * along, twig = arm * 0.25f;
+            for (const float side : {-0.7854f, 0.7854f})
+                c.Line(static_cast<int>(bx), static_cast<int>(by), static_cast<int>(bx + std::cos(a + side) * twig),
+                       static_cast<int>(by + std::sin(a + side) * twig), white);
+        }
+    }
+    c.FillEllipse(h, h, 2, 2, white);
+    return c;
+}
+
 }  // namespace
 
 SheetWriter Defences() {
@@ -278,6 +311,8 @@ SheetWriter Effects() {
     Canvas shard(8, 8);
     shard.FillPolygon({{1, 7}, {4, 0}, {7, 5}}, Hex(0xffffff));
     sheet.Add("shard", shard);
+    sheet.Add("rock", Pebble());
+    sheet.Add("frost", Frost(32));
     return sheet;
 }
 
