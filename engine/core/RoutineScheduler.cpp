@@ -106,10 +106,16 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 void RoutineScheduler::StopAllOf(const std::unordered_set<const Component*>& owners) {
-    if (owners.empty()) return;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
+    // The owners' counts say how many entries to end, so the scan stops at the last of them
+    // instead of going through every routine of the game (a pooled copy ending its own routine as
+    // it goes back would otherwise cost a whole scan).
+    int remaining = 0;
+    for (const Component* c : owners) remaining += c->m_liveRoutines;
+    for (size_t i = 0; i < m_entries.size() && remaining > 0; ++i) {
         Entry& e = *m_entries[i];
-        if (!e.ended && owners.count(e.owner)) End(e);
+        if (e.ended || e.ownerLife.expired() || !owners.count(e.owner)) continue;
+        End(e);
+        --remaining;
     }
 }
 
