@@ -95,17 +95,6 @@ float ParticleSystem::Draw01() {
     return static_cast<float>((m_rng * 0x2545F4914F6CDD1Dull) >> 40) / static_cast<float>(1u << 24);
 }
 
-// A uniform point of the unit disc by rejection, no nearer its centre than `innerRadius`: hit
-// effects emit by the hundred in one frame, and this needs no angle or root.
-Vector2 ParticleSystem::RandomInDisc(float innerRadius) {
-    const float inner = innerRadius * innerRadius;
-    for (;;) {
-        const Vector2 p{Draw01() * 2.0f - 1.0f, Draw01() * 2.0f - 1.0f};
-        const float squared = p.SqrMagnitude();
-        if (squared <= 1.0f && squared >= inner) return p;
-    }
-}
-
 void ParticleSystem::Play() {
     Wake();
     m_playing = true;
@@ -151,15 +140,11 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitFrom(int count, const Pose& pose) {
     for (int i = 0; i < count && static_cast<int>(m_particles.size()) < MaxParticles; ++i) {
         Particle p;
-        Vector2 dir;
-        if (ConeAngle >= 360.0f) {
-            dir = RandomInDisc(0.0001f);
-            dir = dir / dir.Magnitude();
-        } else {
-            const float angle = (pose.rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
-            dir = {std::cos(angle), std::sin(angle)};
-        }
-        const Vector2 offset = RandomInDisc(0.0f) * ShapeRadius;
+        const float angle = (pose.rotation + 90.0f + (Draw01() - 0.5f) * ConeAngle) * k_deg2Rad;
+        const Vector2 dir{std::cos(angle), std::sin(angle)};
+        const float r = ShapeRadius * std::sqrt(Draw01());
+        const float a = Draw01() * 2.0f * k_pi;
+        const Vector2 offset{std::cos(a) * r, std::sin(a) * r};
         p.position = SimulationSpace == ParticleSpace::World ? pose.position + offset : offset;
         p.velocity = dir * Draw(StartSpeed);
         p.lifetime = std::max(1e-3f, Draw(StartLifetime));

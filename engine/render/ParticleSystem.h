@@ -134,7 +134,6 @@ private:
     // Particles draw from their own generator, not the game's: how many effects play must never
     // change what a seeded run of the game draws.
     float Draw01();
-    Vector2 RandomInDisc(float innerRadius);
     float Draw(MinMaxFloat range) { return range.min + (range.max - range.min) * Draw01(); }
     Vector2 ToWorld(Vector2 p) const;
 
