@@ -51,6 +51,7 @@
 #include "src/data/TowerUpgradeListsSO.h"
 #include "src/data/UpgradeDropPercentagesSO.h"
 #include "src/defences/Elevator.h"
+#include "src/defences/ElementShowcase.h"
 #include "src/defences/ElementalBaseStatsSO.h"
 #include "src/defences/ElementalEffectManager.h"
 #include "src/defences/LaunchedRock.h"
@@ -218,6 +219,7 @@ void RegisterGame() {
     engine::AnimationEvents::Register<Construction::Elevator::Elevator>(
         "Notify_SetExplodedSprite", &Construction::Elevator::Elevator::Notify_SetExplodedSprite);
     ComponentRegistry::Register<Elements::ElementalEffectManager>("ElementalEffectManager");
+    ComponentRegistry::Register<Construction::Tower::ElementShowcase>("ElementShowcase");
 
     // Progression and interface
     ComponentRegistry::Register<Experience::ExperienceManager>("ExperienceManager");

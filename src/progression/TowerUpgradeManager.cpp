@@ -41,6 +41,14 @@ void TowerUpgradeManager::UpgradeChosen(const ChoiceOptionSO* choosenOption) {
     TowerObject().SetTag(k_untaggedTag);
 }
 
+bool TowerUpgradeManager::TakeNextUpgrade(TowerUpgradeEnumList upgrade) {
+    const UpgradeList* list = GetUpgradeList(upgrade);
+    const ChoiceOptionUpgradeSO* card = list && list->HasMoreUpgrade() ? list->GetNextUpgradeChoice() : nullptr;
+    if (!card) return false;
+    UpgradeChosen(card);
+    return true;
+}
+
 void TowerUpgradeManager::Initialize() {
     UpgradeManager::Initialize();
     // A manager added in code has read no fields; its lists are empty rather than absent.

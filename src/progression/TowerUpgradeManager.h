@@ -31,6 +31,9 @@ public:
     void OpenUpgradeTower();
     // Tags and draws again for the open tower menu (no sound).
     void Reroll() override;
+    // Takes the next card of one list as a pick from the panel would (a set-up that places a tower
+    // already upgraded); false when that list has no card left.
+    bool TakeNextUpgrade(TowerUpgradeEnumList upgrade);
 
     UpgradeList* GetUpgradeList(TowerUpgradeEnumList upgrade) const override;
     std::shared_ptr<Elements::ElementalEffectsList> GetUnlockedElementalEffects() const override;
