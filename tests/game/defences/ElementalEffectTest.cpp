@@ -72,10 +72,7 @@ class ElementTest : public UpgradeTest {
 protected:
     void SetUp() override {
         UpgradeTest::SetUp();
-        m_root = &LoadLevel("Level_1");
-        m_root->TimelineManager()->PauseTimeline();
-        for (Monster* m : engine::SceneManager::FindObjectsByType<Monster>()) m->GetObject().SetActive(false);
-        if (engine::SceneObject* ring = m_root->Player()->GetObject().FindChild("PickaxesHolder")) ring->SetActive(false);
+        m_root = &LoadQuietLevel();
         m_zombie = engine::Assets::Load<Orvane::Entity::MonsterSO>("data/monsters/zombie");
         const Vector3 elevator = m_root->Elevator() ? m_root->Elevator()->GetTransform().Position() : Vector3{};
         // Whole numbers, so that distances between placed monsters are exact.

@@ -59,10 +59,7 @@ class TowerTest : public UpgradeTest {
 protected:
     void SetUp() override {
         UpgradeTest::SetUp();
-        m_root = &LoadLevel("Level_1");
-        m_root->TimelineManager()->PauseTimeline();
-        for (Monster* m : engine::SceneManager::FindObjectsByType<Monster>()) m->GetObject().SetActive(false);
-        if (engine::SceneObject* ring = m_root->Player()->GetObject().FindChild("PickaxesHolder")) ring->SetActive(false);
+        m_root = &LoadQuietLevel();
         m_zombie = engine::Assets::Load<Orvane::Entity::MonsterSO>("data/monsters/zombie");
         m_elevator = m_root->Elevator()->GetTransform().Position();
         Step();

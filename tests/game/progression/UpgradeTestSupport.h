@@ -5,7 +5,14 @@
 
 #include "game/support/LevelFixture.h"
 
+#include "src/actors/Monster.h"
+#include "src/actors/PlayerCharacter.h"
+#include "src/core/GameSceneManager.h"
+#include "src/core/TimelineManager.h"
+
 #include "engine/assets/Assets.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +38,17 @@ protected:
                 fs::create_symlink(entry.path(), mirror / entry.path().filename());
         }
         engine::Assets::SetFolder(m_assets.Path().string());
+    }
+
+    // The first level with nothing moving of its own: the timeline paused, the monsters it placed
+    // put away and the miner's pickaxes too, so that a test places what it needs.
+    Orvane::GameSceneManager& LoadQuietLevel() {
+        Orvane::GameSceneManager& root = LoadLevel("Level_1");
+        root.TimelineManager()->PauseTimeline();
+        for (Orvane::Entity::Monster* m : engine::SceneManager::FindObjectsByType<Orvane::Entity::Monster>())
+            m->GetObject().SetActive(false);
+        if (engine::SceneObject* ring = root.Player()->GetObject().FindChild("PickaxesHolder")) ring->SetActive(false);
+        return root;
     }
 
     // Writes <assets>/<path>.json.
