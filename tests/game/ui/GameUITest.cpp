@@ -287,6 +287,26 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameUIManager& ui) { ui.GetChoicePanel()->Choose(nullptr); }}),
     [](const auto& info) { return testsupport::TestName(info.param.name); });
 
+// The camera's two highlights: the miner's while its cards are open, the towers' while a tower's
+// are; both gone with the pick.
+TEST_F(ShippedUI, TheCameraHighlightsTheMinerOrTheTowersWhileTheirCardsAreOpen) {
+    GameUIManager& ui = Load();
+    engine::SceneObject& camera = m_root->CameraManager()->GetObject();
+    engine::SceneObject* miner = camera.FindChild("PlayerHighlight");
+    engine::SceneObject* towers = camera.FindChild("TowerHighlight");
+    ASSERT_TRUE(miner && towers);
+    EXPECT_FALSE(miner->ActiveSelf());
+    EXPECT_FALSE(towers->ActiveSelf());
+    for (const auto menu : {GameUIManager::UpgradeMenu::PlayerUpgrade, GameUIManager::UpgradeMenu::TowerUpgrade}) {
+        ui.OpenUpgradeChoice({}, {}, menu);
+        EXPECT_EQ(miner->ActiveSelf(), menu == GameUIManager::UpgradeMenu::PlayerUpgrade);
+        EXPECT_EQ(towers->ActiveSelf(), menu == GameUIManager::UpgradeMenu::TowerUpgrade);
+        ui.GetChoicePanel()->Choose(nullptr);
+        EXPECT_FALSE(miner->ActiveSelf());
+        EXPECT_FALSE(towers->ActiveSelf());
+    }
+}
+
 TEST_F(ShippedUI, CardMenuBlinksOnRealTimeAndThePickClosesIt) {
     GameUIManager& ui = Load();
     int picks = 0;
