@@ -31,9 +31,9 @@ struct FlowAssets {
 };
 
 // The fixtures, with the start scenes and a bare menu beside the fixture levels.
-class SceneFlowTest : protected FlowAssets, public LevelTest {
+class MenuFlowTest : protected FlowAssets, public LevelTest {
 protected:
-    SceneFlowTest() : LevelTest(MakeFolder(m_assets)) {}
+    MenuFlowTest() : LevelTest(MakeFolder(m_assets)) {}
 
     static std::string MakeFolder(TempFolder& folder) {
         namespace fs = std::filesystem;
@@ -79,7 +79,7 @@ const StartCase k_startCases[] = {
     {"MissingTutorialFallsBackToTheMenu", "Start_NoTutorial", std::nullopt, true, "MainMenu", 2, 2},
 };
 
-TEST_F(SceneFlowTest, TheStartSceneOpensItsNextSceneOnce) {
+TEST_F(MenuFlowTest, TheStartSceneOpensItsNextSceneOnce) {
     for (const StartCase& c : k_startCases) {
         SCOPED_TRACE(c.name);
         Relaunch(c.publisherSucceeds);
@@ -102,7 +102,7 @@ TEST_F(SceneFlowTest, TheStartSceneOpensItsNextSceneOnce) {
     }
 }
 
-TEST_F(SceneFlowTest, ANotificationGivenBeforeTheSubscriptionOrTwiceOpensOnce) {
+TEST_F(MenuFlowTest, ANotificationGivenBeforeTheSubscriptionOrTwiceOpensOnce) {
     Step();  // the publisher has told its start-up before the start scene exists
     SceneManager::LoadScene("Start");
     Step();
@@ -118,7 +118,7 @@ TEST_F(SceneFlowTest, ANotificationGivenBeforeTheSubscriptionOrTwiceOpensOnce) {
     EXPECT_EQ(ErrorCount(m_log), 0u);
 }
 
-TEST_F(SceneFlowTest, EveryVisitOfTheMenuHasANewRootAtTimeScaleOne) {
+TEST_F(MenuFlowTest, EveryVisitOfTheMenuHasANewRootAtTimeScaleOne) {
     SceneManager::LoadScene("MainMenu");
     Step();
     MainMenuSceneManager* first = MainMenuSceneManager::Instance();
