@@ -136,8 +136,8 @@ void MainMenuUI::StartLevel() {
 }
 
 engine::Routine MainMenuUI::LoadSceneInBackground(std::string sceneName) {
-    engine::Scene* menu = engine::SceneManager::GetActiveScene();
-    if (!menu) menu = GetObject().GetScene();
+    // The menu's own scene is the one to unload, whichever scene is active meanwhile.
+    engine::Scene* menu = GetObject().GetScene();
     if (engine::Animator* animator = m_animator.Get()) animator->SetTrigger(k_blackScreenTrigger);
     co_await engine::Seconds{k_blackScreenWait};
 

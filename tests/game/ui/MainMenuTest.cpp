@@ -6,21 +6,28 @@
 #include "game/support/LevelFixture.h"
 
 #include "src/core/MainMenuSceneManager.h"
+#include "src/progression/MetaUpgradeListSO.h"
 #include "src/save/EncryptionKeyUtility.h"
 #include "src/save/SaveUtility.h"
 #include "src/ui/LevelSelectionButton.h"
 #include "src/ui/LevelSelectionScroll.h"
 #include "src/ui/MainMenuUI.h"
+#include "src/ui/UpgradeSelectionScroll.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MaterialLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace gametest {
@@ -37,10 +44,10 @@ protected:
     MainMenuTest() : LevelTest(GameAssets()) {}
 
     // A save file as an earlier run left it; read at the next use of the record.
-    void WriteSave(int32_t diamonds, int32_t progression) {
+    void WriteSave(int32_t diamonds, int32_t progression, int32_t shopProgression = 0) {
         const auto key = SaveSensitive::EncryptionKeyUtility::DeriveKey();
         ASSERT_TRUE(key);
-        ASSERT_TRUE(SaveSensitive::SaveUtility::Save({diamonds, progression, 0}, *key));
+        ASSERT_TRUE(SaveSensitive::SaveUtility::Save({diamonds, progression, shopProgression}, *key));
         Save().Reset();
     }
 
@@ -172,6 +179,86 @@ TEST_F(MainMenuTest, AnEmptyLevelListStartsNothing) {
     Step(4);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_EQ(SceneManager::LoadedScenes().size(), 1u);
+    EXPECT_EQ(ErrorCount(m_log), 0u);
+}
+
+TEST_F(MainMenuTest, AReleasedFlickSnapsOnceItHasSlowedBelowTheThreshold) {
+    MainMenuUI& menu = OpenMenu();
+    LevelSelectionScroll& levels = Levels(menu);
+    engine::ScrollView& scroll = *menu.GetObject().GetComponentInChildren<engine::ScrollView>();
+    levels.OnBeginDrag();
+    levels.OnEndDrag();
+    scroll.SetVelocity({0.0f, 60.0f});
+    int frames = 0;
+    while (levels.NeedsSnap() && frames < 40) {
+        const float speed = std::fabs(scroll.Velocity().y);
+        Step();
+        ++frames;
+        if (levels.NeedsSnap()) {
+            EXPECT_GE(speed, 10.0f) << "frame " << frames;
+        } else {
+            EXPECT_LT(speed, 10.0f) << "frame " << frames;
+        }
+    }
+    EXPECT_FALSE(levels.NeedsSnap());
+    EXPECT_GT(frames, 1) << "not while the flick was fast";
+    LevelSelectionButton* selected = levels.SelectedButton();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected, levels.ClosestToMiddle());
+    const auto view = scroll.GetComponent<engine::RectTransform>()->WorldCorners();
+    const auto button = selected->RectTransform()->WorldCorners();
+    EXPECT_NEAR((button[0].y + button[2].y) / 2, (view[0].y + view[2].y) / 2, 1.0f) << "brought to the middle";
+}
+
+TEST_F(MainMenuTest, TheMarkerShowsWhenTheNextShopRowIsAffordable) {
+    const auto list = engine::Assets::Load<Orvane::MetaUpgradeListSO>("data/meta/MetaUpgradeListData");
+    ASSERT_GE(list->MetaUpgrades.size(), 2u);
+    const int32_t first = list->MetaUpgrades[0].Price;
+    const int32_t second = list->MetaUpgrades[1].Price;
+    const auto rows = static_cast<int32_t>(list->MetaUpgrades.size());
+    struct Case {
+        int32_t diamonds, shopProgression;
+        bool shown;
+    };
+    const Case cases[] = {
+        {first - 1, 0, false}, {first, 0, true},   {second - 1, 1, false},
+        {second, 1, true},     {first, -2, true},  {1000000, rows, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.diamonds) + " diamonds, shop row " + std::to_string(c.shopProgression));
+        WriteSave(c.diamonds, 0, c.shopProgression);
+        MainMenuUI& menu = OpenMenu();
+        EXPECT_EQ(menu.IsUpgradeNotifyShown(), c.shown);
+        EXPECT_EQ(menu.DiamondText(), std::to_string(c.diamonds));
+    }
+}
+
+TEST_F(MainMenuTest, APurchaseRebuildsTheShopListAndRefocusesItAFrameLater) {
+    MainMenuUI& menu = OpenMenu();
+    Orvane::MainMenu::UpgradeSelection::UpgradeSelectionScroll& shop = *menu.UpgradeSelectionScroll();
+    EXPECT_EQ(shop.GenerateCount(), 1);
+    menu.OpenUpgrades();
+    const int focused = shop.FocusCount();
+    shop.MetaUpgradePurshased.Raise();
+    EXPECT_EQ(shop.GenerateCount(), 2);
+    EXPECT_EQ(shop.FocusCount(), focused) << "not before the rebuilt list is laid out";
+    Step();
+    EXPECT_EQ(shop.FocusCount(), focused + 1);
+}
+
+TEST_F(MainMenuTest, AWonLevelReturnsToANewMenuWithTheNextLevelOpen) {
+    Orvane::GameSceneManager& level = LoadLevel("Level_1");
+    level.TriggerGameVictory();
+    level.GameUI()->GameOverConfirmPressed();
+    Step();
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    ASSERT_NE(MainMenuSceneManager::Instance(), nullptr);
+    MainMenuUI& menu = *MainMenuSceneManager::Instance()->MainMenu();
+    Step();
+    EXPECT_TRUE(Levels(menu).Buttons()[1]->Unlocked());
+    EXPECT_FALSE(Levels(menu).Buttons()[2]->Unlocked());
+    EXPECT_EQ(Levels(menu).GetSelectedLevel()->Scene, "Level_2");
     EXPECT_EQ(ErrorCount(m_log), 0u);
 }
 
