@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     engine::AppSetup setup;
     setup.title = "Orvane";
-    setup.defaultScene = "Level_1";
+    setup.defaultScene = "Start";
     setup.registerGame = Orvane::RegisterGame;
     return engine::RunApp(argc, argv, setup);
 }

@@ -31,6 +31,7 @@
 #include "src/core/FPSDiplay.h"
 #include "src/core/HapticManager.h"
 #include "src/core/LayerManager.h"
+#include "src/core/MainMenuSceneManager.h"
 #include "src/core/PhaseManager.h"
 #include "src/core/PhaseTrack.h"
 #include "src/core/ParserFloatingJoystickNewInputSystem.h"
@@ -38,6 +39,7 @@
 #include "src/core/PoolComponent.h"
 #include "src/core/PooledVFX.h"
 #include "src/core/ScenePoolManager.h"
+#include "src/core/StartSceneManager.h"
 #include "src/core/TimelineManager.h"
 #include "src/core/TransformFlipWithSprite.h"
 #include "src/data/BlocksDataSO.h"
@@ -83,12 +85,16 @@
 #include "src/ui/ExperienceBar.h"
 #include "src/ui/ExperienceBarBlink.h"
 #include "src/ui/GameUIManager.h"
+#include "src/ui/LevelSelectionButton.h"
+#include "src/ui/LevelSelectionScroll.h"
 #include "src/ui/LifeBar.h"
+#include "src/ui/MainMenuUI.h"
 #include "src/ui/PauseButton.h"
 #include "src/ui/PauseScreen.h"
 #include "src/ui/TimerGameUI.h"
 #include "src/ui/RerollButton.h"
 #include "src/ui/UICount.h"
+#include "src/ui/UpgradeSelectionScroll.h"
 #include "src/ui/UpgradeStar.h"
 #include "src/ui/VictoryScreen.h"
 #include "src/ui/SafeAreaExpander.h"
@@ -125,6 +131,13 @@ void RegisterGame() {
 
     // Run core
     ComponentRegistry::Register<GameSceneManager>("GameSceneManager");
+    // Scene flow and the menu
+    ComponentRegistry::Register<StartSceneManager>("StartSceneManager");
+    ComponentRegistry::Register<MainMenuSceneManager>("MainMenuSceneManager");
+    ComponentRegistry::Register<MainMenu::MainMenuUI>("MainMenuUI");
+    ComponentRegistry::Register<MainMenu::LevelSelection::LevelSelectionScroll>("LevelSelectionScroll");
+    ComponentRegistry::Register<MainMenu::LevelSelection::LevelSelectionButton>("LevelSelectionButton");
+    ComponentRegistry::Register<MainMenu::UpgradeSelection::UpgradeSelectionScroll>("UpgradeSelectionScroll");
     ComponentRegistry::Register<TimelineManager>("TimelineManager");
     ComponentRegistry::Register<PhaseAlternation::PhaseManager>("PhaseManager");
     ComponentRegistry::Register<CustomTrack::MonsterSpawn::RuntimeTimelineBinding>("RuntimeTimelineBinding");
