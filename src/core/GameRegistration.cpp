@@ -77,13 +77,17 @@
 #include "src/ui/DamageText.h"
 #include "src/ui/ChoiceButton.h"
 #include "src/ui/ChoicePanel.h"
+#include "src/core/IntroLevelScript.h"
 #include "src/ui/DefeatScreen.h"
+#include "src/ui/DefeatScreenWaveBar.h"
+#include "src/ui/DefeatScreenWaveBarElement.h"
 #include "src/ui/ExperienceBar.h"
 #include "src/ui/ExperienceBarBlink.h"
 #include "src/ui/GameUIManager.h"
 #include "src/ui/LifeBar.h"
 #include "src/ui/PauseButton.h"
 #include "src/ui/PauseScreen.h"
+#include "src/ui/SettingScreen.h"
 #include "src/ui/TimerGameUI.h"
 #include "src/ui/RerollButton.h"
 #include "src/ui/UICount.h"
@@ -248,6 +252,10 @@ void RegisterGame() {
     ComponentRegistry::Register<GameUI::VictoryScreen>("VictoryScreen");
     ComponentRegistry::Register<GameUI::PauseScreen>("PauseScreen");
     ComponentRegistry::Register<GameUI::PauseButton>("PauseButton");
+    ComponentRegistry::Register<GameUI::SettingScreen>("SettingScreen");
+    ComponentRegistry::Register<::DefeatScreenWaveBar>("DefeatScreenWaveBar");
+    ComponentRegistry::Register<::DefeatScreenWaveBarElement>("DefeatScreenWaveBarElement");
+    ComponentRegistry::Register<LevelScript::IntroLevelScript>("IntroLevelScript");
 }
 
 }  // namespace Orvane

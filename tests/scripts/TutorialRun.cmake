@@ -1,0 +1,26 @@
+# Plays the tutorial headless in a fresh data folder with a scripted player and fails unless the
+# run is won (the Complete progression line, no Fail before it, no error) within FRAMES, and the
+# win left "HasLaunchedBefore" = 1 in the stored preferences.
+# cmake -DORVANE=<exe> -DWORK=<folder> -DFRAMES=N -DSCRIPT=<input.json> -P TutorialRun.cmake
+foreach(required ORVANE WORK FRAMES SCRIPT)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "TutorialRun.cmake: -D${required}=... is required")
+  endif()
+endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+orvane_headless_run(win "${WORK}" --scene Tutorial --frames ${FRAMES} --seed 1 --input "${SCRIPT}")
+if(NOT win_log MATCHES "\\[f ([0-9]+) t ([0-9.]+)\\][^\n]*Progression: Complete, Tutorial")
+  message(FATAL_ERROR "the scripted tutorial was not won within ${FRAMES} frames (log in ${WORK}/win-log.txt)")
+endif()
+set(frame "${CMAKE_MATCH_1}")
+set(seconds "${CMAKE_MATCH_2}")
+if(win_log MATCHES "Progression: Fail, Tutorial")
+  message(FATAL_ERROR "the scripted tutorial was lost before its win (log in ${WORK}/win-log.txt)")
+endif()
+file(READ "${WORK}/win-data/prefs.json" prefs)
+if(NOT prefs MATCHES "\"HasLaunchedBefore\" *: *1")
+  message(FATAL_ERROR "the win did not store HasLaunchedBefore = 1:\n${prefs}")
+endif()
+message(STATUS "tutorial won at frame ${frame} (${seconds} s of game time)")
