@@ -5,6 +5,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/services/Preferences.h"
 
 namespace Orvane::GameUI {
@@ -16,17 +17,22 @@ void SettingScreen::LoadFields(const engine::FieldReader& f) {
     f.Read("m_soundToggleBackground", m_soundToggleBackground);
     f.Read("m_hapticToggle", m_hapticToggle);
     f.Read("m_hapticToggleBackground", m_hapticToggleBackground);
+    f.Read("m_closeButton", m_closeButton);
 }
+
+void SettingScreen::Close() { GetObject().SetActive(false); }
 
 void SettingScreen::OnCreated() {
     if (engine::Toggle* toggle = m_soundToggle.Get()) m_soundChanged = toggle->ValueChanged.Subscribe([this](bool) { ToggleSound(); });
     if (engine::Toggle* toggle = m_hapticToggle.Get())
         m_hapticChanged = toggle->ValueChanged.Subscribe([this](bool) { ToggleHaptic(); });
+    if (engine::Button* button = m_closeButton.Get()) m_closeClicked = button->Clicked.Subscribe([this] { Close(); });
 }
 
 void SettingScreen::OnDestroyed() {
     m_soundChanged.Reset();
     m_hapticChanged.Reset();
+    m_closeClicked.Reset();
 }
 
 void SettingScreen::OnEnabled() {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 
@@ -32,8 +33,11 @@ public:
     engine::Toggle* SoundToggle() const { return m_soundToggle.Get(); }
     engine::Toggle* HapticToggle() const { return m_hapticToggle.Get(); }
 
+    // Hides the screen (its close button).
+    void Close();
+
     // Fields as on the pause screen: "m_soundToggle", "m_soundToggleBackground", "m_hapticToggle",
-    // "m_hapticToggleBackground", all optional.
+    // "m_hapticToggleBackground", and "m_closeButton" (Button), all optional.
     void LoadFields(const engine::FieldReader& f) override;
 
 protected:
@@ -50,7 +54,9 @@ private:
     engine::Ref<engine::Image> m_soundToggleBackground;
     engine::Ref<engine::Toggle> m_hapticToggle;
     engine::Ref<engine::Image> m_hapticToggleBackground;
+    engine::Ref<engine::Button> m_closeButton;
     engine::Ref<HapticManager> m_hapticManager;
+    engine::Subscription m_closeClicked;
     engine::Subscription m_soundChanged;
     engine::Subscription m_hapticChanged;
 };

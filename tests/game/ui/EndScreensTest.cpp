@@ -12,9 +12,12 @@
 #include "src/ui/DefeatScreenWaveBarElement.h"
 #include "src/ui/GameUIManager.h"
 #include "src/ui/PauseScreen.h"
+#include "src/ui/SettingScreen.h"
 #include "src/ui/TimeFormat.h"
 #include "src/ui/VictoryScreen.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -206,6 +209,40 @@ TEST_F(ShippedScreens, PauseScreenShowsTheSwitchesWithoutNotifyingAndItsTogglesF
     pause->HapticToggle()->SetIsOn(true);
     EXPECT_TRUE(m_root->HapticManager()->IsHapticDisabled());
     EXPECT_EQ(engine::Preferences::Shared().GetInt("IsHapticDisabled"), 1);
+}
+
+// The menu's settings: the sound switch only flips the stored preference (the next level reads
+// it), haptics go through the menu's manager; both show without notifying.
+TEST_F(ShippedScreens, SettingsScreenSetsTheSwitchesWithoutNotifyingAndKeepsThem) {
+    engine::Scene& menu = engine::SceneManager::CreateScene("Menu");
+    auto& haptics = menu.CreateObject("Haptics").AddComponent<Orvane::HapticManager>();
+    engine::Preferences::Shared().SetInt("IsAudioMuted", 1);
+    engine::SceneObject& object = engine::Assets::LoadTemplate("templates/ui/settings_screen")->Instantiate(menu);
+    object.SetActive(false);
+    auto* settings = object.GetComponent<Orvane::GameUI::SettingScreen>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->SoundToggle(), nullptr);
+    int changes = 0;
+    auto s1 = settings->SoundToggle()->ValueChanged.Subscribe([&](bool) { ++changes; });
+    auto s2 = settings->HapticToggle()->ValueChanged.Subscribe([&](bool) { ++changes; });
+    object.SetActive(true);
+    EXPECT_TRUE(settings->SoundToggle()->IsOn());
+    EXPECT_FALSE(settings->HapticToggle()->IsOn());
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(Orvane::GameUI::SettingScreen::IsMuted());
+
+    settings->SoundToggle()->SetIsOn(false);
+    EXPECT_FALSE(Orvane::GameUI::SettingScreen::IsMuted());
+    EXPECT_FALSE(engine::Preferences::Shared().HasUnsavedChanges()) << "saved at once";
+    settings->HapticToggle()->SetIsOn(true);
+    EXPECT_TRUE(haptics.IsHapticDisabled());
+    settings->Close();
+    EXPECT_FALSE(object.ActiveSelf());
+
+    GameUIManager& ui = Load();
+    EXPECT_FALSE(m_root->AudioManager()->IsMuted()) << "the next level reads the preference";
+    ui.OpenPauseMenu();
+    EXPECT_TRUE(Screen<Orvane::GameUI::PauseScreen>(ui)->HapticToggle()->IsOn());
 }
 
 // Escape and a gamepad's start button press the pause button, and resume from the pause screen;
