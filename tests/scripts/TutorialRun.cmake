@@ -1,8 +1,12 @@
-# Plays the tutorial headless in a fresh data folder with a scripted player and fails unless the
-# run is won (the Complete progression line, no Fail before it, no error) within FRAMES, and the
-# win left "HasLaunchedBefore" = 1 in the stored preferences.
-# cmake -DORVANE=<exe> -DWORK=<folder> -DFRAMES=N -DSCRIPT=<input.json> -P TutorialRun.cmake
-foreach(required ORVANE WORK FRAMES SCRIPT)
+# Plays the tutorial headless in fresh data folders. With SCRIPT (a scripted player) it fails
+# unless the run is won (the Complete progression line, no Fail before it, no error) within
+# FRAMES and the win left "HasLaunchedBefore" = 1 in the stored preferences. With IDLE_SCRIPT (a
+# miner that stands still but takes the middle card of each choice) it fails unless the run is
+# lost within FRAMES and the tutorial starts again at the next frame, with no error and without
+# "HasLaunchedBefore".
+# cmake -DORVANE=<exe> -DWORK=<folder> -DFRAMES=N (-DSCRIPT=<input.json> | -DIDLE_SCRIPT=<input.json>)
+#   -P TutorialRun.cmake
+foreach(required ORVANE WORK FRAMES)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "TutorialRun.cmake: -D${required}=... is required")
   endif()
@@ -10,6 +14,30 @@ endforeach()
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+
+if(DEFINED IDLE_SCRIPT)
+  orvane_headless_run(idle "${WORK}" --scene Tutorial --frames ${FRAMES} --seed 1 --input "${IDLE_SCRIPT}")
+  if(NOT idle_log MATCHES "\\[f ([0-9]+) t [0-9.]+\\][^\n]*Progression: Fail, Tutorial")
+    message(FATAL_ERROR "the idle tutorial was not lost within ${FRAMES} frames (log in ${WORK}/idle-log.txt)")
+  endif()
+  set(lost "${CMAKE_MATCH_1}")
+  math(EXPR next "${lost} + 1")
+  if(NOT idle_log MATCHES "\\[f ${next} t [0-9.]+\\] [^\n]*Progression: Start, Tutorial")
+    message(FATAL_ERROR "the tutorial lost at frame ${lost} did not start again at frame ${next} (log in ${WORK}/idle-log.txt)")
+  endif()
+  if(idle_log MATCHES "Progression: Complete")
+    message(FATAL_ERROR "the idle tutorial was won (log in ${WORK}/idle-log.txt)")
+  endif()
+  if(EXISTS "${WORK}/idle-data/prefs.json")
+    file(READ "${WORK}/idle-data/prefs.json" prefs)
+    if(prefs MATCHES "\"HasLaunchedBefore\" *: *1")
+      message(FATAL_ERROR "a lost tutorial stored HasLaunchedBefore = 1:\n${prefs}")
+    endif()
+  endif()
+  message(STATUS "idle tutorial lost at frame ${lost} and started again at frame ${next}")
+  return()
+endif()
+
 orvane_headless_run(win "${WORK}" --scene Tutorial --frames ${FRAMES} --seed 1 --input "${SCRIPT}")
 if(NOT win_log MATCHES "\\[f ([0-9]+) t ([0-9.]+)\\][^\n]*Progression: Complete, Tutorial")
   message(FATAL_ERROR "the scripted tutorial was not won within ${FRAMES} frames (log in ${WORK}/win-log.txt)")
