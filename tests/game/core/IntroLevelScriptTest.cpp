@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 namespace gametest {
 namespace {
@@ -86,6 +88,40 @@ TEST_F(Tutorial, ALossSavesTheDiamondsAndRestartsItUnpausedAtTheNextFrame) {
     Step();
     EXPECT_FLOAT_EQ(restarted->Player()->Damageable()->Life(), restarted->Player()->Damageable()->MaxLife() * 0.5f);
     EXPECT_EQ(ErrorCount(m_log), 0u);
+}
+
+// The game's assets with a scene folder of links, so that a test can take the tutorial's file away.
+struct LinkedAssets {
+    TempFolder m_assets;
+};
+
+class TutorialWithoutItsFile : protected LinkedAssets, public LevelTest {
+protected:
+    TutorialWithoutItsFile() : LevelTest(MakeFolder(m_assets)) {}
+
+    static std::string MakeFolder(TempFolder& folder) {
+        namespace fs = std::filesystem;
+        const fs::path game = GameAssets();
+        for (const auto& entry : fs::directory_iterator(game))
+            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
+        fs::create_directory(folder.Path() / "scenes");
+        fs::create_symlink(game / "scenes" / "Tutorial.json", folder.Path() / "scenes" / "Tutorial.json");
+        return folder.Path().string();
+    }
+};
+
+// A restart that cannot load leaves the lost tutorial as any lost level: paused, an error naming
+// the scene, and the defeat screen after its second.
+TEST_F(TutorialWithoutItsFile, ARestartThatCannotLoadShowsTheDefeatScreen) {
+    Orvane::GameSceneManager& root = LoadLevel("Tutorial");
+    Step();
+    std::filesystem::remove(m_assets.Path() / "scenes" / "Tutorial.json");
+    root.TriggerGameOver(Orvane::GameSceneManager::GameOverReason::PlayerDied);
+    Step(5);
+    EXPECT_EQ(Orvane::GameSceneManager::Instance(), &root);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(root.GameUI()->IsDefeatScreenShown());
+    EXPECT_EQ(CountWith(m_log, "IntroLevelScript: the scene 'Tutorial' could not be loaded again"), 1u);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 
 #include "support/ParamNames.h"
@@ -85,11 +86,15 @@ protected:
 TEST_F(ShippedScreens, VictoryScreenSummarisesTheRun) {
     GameUIManager& ui = Load();
     Step(7);
-    m_root->GameStatsManager()->AddDiamondCollected(12);
-    m_root->TriggerGameVictory();
     auto* screen = Screen<Orvane::GameUI::VictoryScreen>(ui);
     ASSERT_NE(screen, nullptr);
+    const auto* group = screen->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->BlocksRaycasts()) << "closed, it lets the level's taps through";
+    m_root->GameStatsManager()->AddDiamondCollected(12);
+    m_root->TriggerGameVictory();
     EXPECT_TRUE(screen->IsShown());
+    EXPECT_TRUE(group->BlocksRaycasts());
     EXPECT_EQ(screen->LevelNameText(), "Level 1");
     EXPECT_EQ(screen->DiamondText(), "12");
     const float spent = m_root->GameStatsManager()->TimeSpent();
