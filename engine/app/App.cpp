@@ -84,7 +84,7 @@ public:
             }
             if (m_engine->QuitRequested()) break;
             // A scripted Escape does what the key does in a window: the run ends after this frame.
-            if (m_scripted && Input::KeyPressedThisFrame(Key::Escape)) {
+            if (m_scripted && Input::KeyPressedThisFrame(Key::Escape) && !Input::EscapeTaken()) {
                 Log::Info("Escape pressed by the input script: the run ends");
                 break;
             }
@@ -98,12 +98,13 @@ public:
     }
 
 private:
-    // False once the window is closed or Escape is pressed.
+    // False once the window is closed or Escape is pressed while the game leaves the key to quit.
     bool PumpWindowEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return false;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return false;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE && !Input::EscapeTaken())
+                return false;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 Display::SetSize(event.window.data1, event.window.data2);
                 Renderer::SetScreenSize(event.window.data1, event.window.data2);

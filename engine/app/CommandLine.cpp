@@ -90,7 +90,8 @@ std::string HelpFooter(const std::string& assetDir) {
         "  W A S D or the arrow keys   steer the miner\n"
         "  mouse drag or touch         a floating joystick: press anywhere and drag to steer\n"
         "  gamepad left stick          steer the miner\n"
-        "  Escape                      quit (as does closing the window)\n"
+        "  Escape                      quit (as does closing the window); in a level: pause and resume\n"
+        "  gamepad start               in a level: pause and resume\n"
         "\n"
         "Scenes for --scene: {}\n"
         "Data folder without --data-dir: {} (a headless run: a fresh temporary folder)\n",

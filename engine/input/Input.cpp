@@ -23,7 +23,9 @@ struct MouseButtonEvent { MouseButton button; bool down; Vector2 position; };
 struct TouchEvent { int64_t finger; TouchPhase phase; Vector2 position; };
 struct PadEvent { Gamepad* pad; GamepadState state; double time; };
 struct ScriptedMoveEvent { Vector2 value; };
-using QueuedEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, TouchEvent, PadEvent, ScriptedMoveEvent>;
+struct FocusLostEvent {};
+using QueuedEvent =
+    std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, TouchEvent, PadEvent, ScriptedMoveEvent, FocusLostEvent>;
 
 // What a pointer needs besides its button: where it is, when it last moved, and whether the
 // claimer was asked about its current press.
@@ -91,6 +93,8 @@ struct Input::State {
     InputAction move{k_moveActionName};
     std::unique_ptr<InputScript> script;
     Event<> updated;
+    Event<> focusLost;
+    std::vector<const void*> escapeTakers;
 
     void RunStage() {
         ++frame;
@@ -168,6 +172,7 @@ struct Input::State {
     }
 
     void Handle(const ScriptedMoveEvent& e) { scriptedMove = ClampToUnitDisc(e.value); }
+    void Handle(const FocusLostEvent&) { focusLost.Raise(); }
 
     Pointer MakePointer(int id, bool isMouse, const PointerSlot& s) const {
         Pointer p;
@@ -273,6 +278,24 @@ bool Input::Installed() { return Instance() != nullptr; }
 void Input::Update() { Get().Apply(); }
 int64_t Input::InputFrame() { return Get().frame; }
 Event<>& Input::Updated() { return Get().updated; }
+
+Event<>& Input::FocusLost() { return Get().focusLost; }
+
+void Input::QueueFocusLost() { Get().queue.emplace_back(FocusLostEvent{}); }
+
+void Input::TakeEscape(const void* owner) {
+    if (!owner) throw std::invalid_argument("engine::Input::TakeEscape: no owner");
+    auto& takers = Get().escapeTakers;
+    if (std::find(takers.begin(), takers.end(), owner) == takers.end()) takers.push_back(owner);
+}
+
+void Input::ReleaseEscape(const void* owner) {
+    // Callable while the engine goes down: a component destroyed after the input module is gone.
+    if (!Installed()) return;
+    std::erase(Get().escapeTakers, owner);
+}
+
+bool Input::EscapeTaken() { return Installed() && !Get().escapeTakers.empty(); }
 
 bool Input::KeyHeld(Key key) { return Get().keys.at(static_cast<size_t>(key)).Down; }
 bool Input::KeyPressedThisFrame(Key key) {

@@ -50,6 +50,18 @@ public:
     // Raised at the end of every input stage, after the queue was applied.
     static Event<>& Updated();
 
+    // The window stopped being the player's focus (focus lost, minimised, sent to the background):
+    // raised at the input stage that applies the queued event, like any other input.
+    static Event<>& FocusLost();
+    static void QueueFocusLost();
+
+    // Escape quits the program unless something in the game takes the key for itself (a level's
+    // interface pauses with it): while any owner holds it, the window loop and scripted runs leave
+    // Escape to the game. Taking twice counts once; releasing an owner that holds nothing is fine.
+    static void TakeEscape(const void* owner);
+    static void ReleaseEscape(const void* owner);
+    static bool EscapeTaken();
+
     // Keyboard. The string forms take KeyFromName spellings and throw std::invalid_argument on an
     // unknown name.
     static bool KeyHeld(Key key);

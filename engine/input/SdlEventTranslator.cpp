@@ -201,7 +201,12 @@ bool SdlEventTranslator::Translate(const SDL_Event& event) {
             const WindowMetrics m = Metrics(event.window.windowID);
             Input::SetScreenSize({static_cast<int32_t>(m.pixels.x), static_cast<int32_t>(m.pixels.y)});
         }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            Input::QueueFocusLost();
+            return true;
+        }
         return false;
+    case SDL_APP_WILLENTERBACKGROUND: Input::QueueFocusLost(); return true;
     default: return false;
     }
 }

@@ -4,7 +4,8 @@
 // controllers (opened on connection, a Gamepad per controller). The window loop hands it every
 // SDL event. Positions become screen pixels with the origin at the lower-left corner, y up, using
 // the event's window (its size in pixels, for high-density screens) or, without one, the size set
-// with Input::SetScreenSize. A window resize updates Input::ScreenSize.
+// with Input::SetScreenSize. A window resize updates Input::ScreenSize; the window losing focus,
+// being minimised or the app going to the background queues Input's focus loss.
 //
 // One of the Engine's modules in window mode, made after the input module (it holds the Gamepads of
 // the controllers it opened). SDL's game controller subsystem must be initialised for pads to come.

@@ -81,7 +81,10 @@
 #include "src/ui/DamageText.h"
 #include "src/ui/ChoiceButton.h"
 #include "src/ui/ChoicePanel.h"
+#include "src/core/IntroLevelScript.h"
 #include "src/ui/DefeatScreen.h"
+#include "src/ui/DefeatScreenWaveBar.h"
+#include "src/ui/DefeatScreenWaveBarElement.h"
 #include "src/ui/ExperienceBar.h"
 #include "src/ui/ExperienceBarBlink.h"
 #include "src/ui/GameUIManager.h"
@@ -91,6 +94,7 @@
 #include "src/ui/MainMenuUI.h"
 #include "src/ui/PauseButton.h"
 #include "src/ui/PauseScreen.h"
+#include "src/ui/SettingScreen.h"
 #include "src/ui/TimerGameUI.h"
 #include "src/ui/RerollButton.h"
 #include "src/ui/UICount.h"
@@ -265,6 +269,10 @@ void RegisterGame() {
     ComponentRegistry::Register<GameUI::VictoryScreen>("VictoryScreen");
     ComponentRegistry::Register<GameUI::PauseScreen>("PauseScreen");
     ComponentRegistry::Register<GameUI::PauseButton>("PauseButton");
+    ComponentRegistry::Register<GameUI::SettingScreen>("SettingScreen");
+    ComponentRegistry::Register<::DefeatScreenWaveBar>("DefeatScreenWaveBar");
+    ComponentRegistry::Register<::DefeatScreenWaveBarElement>("DefeatScreenWaveBarElement");
+    ComponentRegistry::Register<LevelScript::IntroLevelScript>("IntroLevelScript");
 }
 
 }  // namespace Orvane

@@ -21,6 +21,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Input.h"
+#include "engine/input/Key.h"
 
 #include <cmath>
 #include <string_view>
@@ -75,6 +78,35 @@ void GameUIManager::OnCreated() {
     SetObjectActive(m_invasionEndAnimator.Get(), true);
     SetObjectActive(m_bossComingAnimator.Get(), true);
     SetObjectActive(m_pauseScreen.Get(), false);
+    if (engine::Input::Installed()) {
+        m_inputSubscription = engine::Input::Updated().Subscribe([this] { OnInputStage(); });
+        m_focusSubscription = engine::Input::FocusLost().Subscribe([this] {
+            if (IsLevelActive()) OpenPauseMenu();
+        });
+    }
+}
+
+bool GameUIManager::IsLevelActive() const {
+    const GameSceneManager* root = GameSceneManager::Instance();
+    return root && root->GameUI() == this && root->IsActivated();
+}
+
+void GameUIManager::OnInputStage() {
+    if (!IsLevelActive()) return;
+    // Taken once the level is active: a level loading behind the menu leaves Escape to the menu.
+    if (!m_escapeTaken) {
+        engine::Input::TakeEscape(this);
+        m_escapeTaken = true;
+    }
+    bool pressed = engine::Input::KeyPressedThisFrame(engine::Key::Escape);
+    for (const engine::Gamepad* pad : engine::Input::Gamepads())
+        pressed = pressed || pad->ButtonPressedThisFrame(engine::GamepadButton::Start);
+    if (pressed) BackPressed();
+}
+
+void GameUIManager::BackPressed() {
+    if (m_pauseScreenShown) ClosePauseMenu();
+    else OpenPauseMenu();
 }
 
 void GameUIManager::OnFirstFrame() {
@@ -103,6 +135,10 @@ void GameUIManager::OnDestroyed() {
     m_monsterSubscription.Reset();
     m_dirtSubscription.Reset();
     m_mainMenuLoadDone.Reset();
+    m_inputSubscription.Reset();
+    m_focusSubscription.Reset();
+    if (m_escapeTaken) engine::Input::ReleaseEscape(this);
+    m_escapeTaken = false;
     // The main menu's load has filled its scene and is taking the level down: the menu starts
     // unpaused.
     if (m_mainMenuLoad && !m_mainMenuLoad->HasFailed()) engine::Time::SetTimeScale(1.0f);
@@ -243,13 +279,17 @@ void GameUIManager::OpenVictoryScreen() {
     if (VictoryScreen* screen = m_victoryScreen.Get()) screen->PlayAnimation();
 }
 
-void GameUIManager::GameOverConfirmPressed() {
+void GameUIManager::GameOverConfirmPressed() { LoadMainMenu("the level stays paused"); }
+
+void GameUIManager::LoadMainMenu() { LoadMainMenu("the level goes on"); }
+
+void GameUIManager::LoadMainMenu(std::string_view onFailure) {
     if (m_mainMenuLoad) return;  // already on its way
     m_mainMenuLoad = engine::SceneManager::LoadScene(k_mainMenuScene);
-    m_mainMenuLoadDone = m_mainMenuLoad->Completed.Subscribe([this] {
+    m_mainMenuLoadDone = m_mainMenuLoad->Completed.Subscribe([this, onFailure = std::string(onFailure)] {
         if (!m_mainMenuLoad || !m_mainMenuLoad->HasFailed()) return;
-        engine::Log::Error("GameUIManager: the scene '{}' could not be loaded ({}); the level stays paused",
-                           k_mainMenuScene, m_mainMenuLoad->Error());
+        engine::Log::Error("GameUIManager: the scene '{}' could not be loaded ({}); {}", k_mainMenuScene,
+                           m_mainMenuLoad->Error(), onFailure);
         m_mainMenuLoad.reset();
     });
 }
@@ -269,6 +309,7 @@ void GameUIManager::OpenPauseMenu() {
     HoldPause(PauseHolder::PauseScreen);
     m_pauseScreenShown = true;
     SetObjectActive(m_pauseScreen.Get(), true);
+    engine::Log::Info("The pause screen is open");
 }
 
 void GameUIManager::ClosePauseMenu() {

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ChoiceOptionSO;
@@ -83,6 +84,9 @@ public:
     // load has taken the level down; a load that fails leaves the level paused under its screen,
     // with an error, and may be confirmed again.
     void GameOverConfirmPressed();
+    // Loads "MainMenu" as the only scene (once while a load is on its way); a load that fails
+    // is logged and leaves the level as it is.
+    void LoadMainMenu();
 
     // "currentWave/waveCount", e.g. 2/5.
     void SetWave(int currentWave, int waveCount);
@@ -94,6 +98,11 @@ public:
     void OpenPauseMenu();
     // Resumes (unless another holder keeps the pause) and hides the pause screen.
     void ClosePauseMenu();
+    // Escape or a gamepad's start button, once the level is the active scene: resumes from the
+    // pause screen, otherwise presses the pause button (OpenPauseMenu, with its refusal). The
+    // window losing focus opens the pause menu the same way. While the level is active the
+    // interface takes Escape, so it no longer quits the program.
+    void BackPressed();
 
     bool IsDefeatScreenShown() const { return m_defeatScreenShown; }
     bool IsVictoryScreenShown() const { return m_victoryScreenShown; }
@@ -140,6 +149,10 @@ private:
                                         std::string sound, std::string music);
     engine::Routine ShowDefeatScreenAfter(float delay);
     void ShowDefeatScreen();
+    // Whether this interface belongs to the registered level root, whose scene is active.
+    bool IsLevelActive() const;
+    void OnInputStage();
+    void LoadMainMenu(std::string_view onFailure);
 
     engine::Ref<ExperienceBar> m_experienceBar;
     engine::Ref<UICount> m_deadMonsterCount;
@@ -174,6 +187,9 @@ private:
     engine::Subscription m_diamondSubscription;
     engine::Subscription m_monsterSubscription;
     engine::Subscription m_dirtSubscription;
+    engine::Subscription m_inputSubscription;
+    engine::Subscription m_focusSubscription;
+    bool m_escapeTaken = false;
 };
 
 }  // namespace Orvane::GameUI

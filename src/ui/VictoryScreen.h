@@ -1,5 +1,6 @@
 #pragma once
-// The victory screen, opened by the interface when the run ends in victory.
+// The victory screen, opened by the interface when the run ends in victory: the shared summary
+// (level, time, diamonds); no waves.
 
 #include "src/ui/EndScreen.h"
 
