@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace gametest {
@@ -51,10 +52,15 @@ protected:
         return root;
     }
 
-    // Writes <assets>/<path>.json.
+    // Writes <assets>/<path>.json in place of the game's file of that name, if any. A folder on the
+    // way that is a link into the game's assets would take the write there: refused.
     void WriteAsset(const std::string& path, const std::string& json) const {
-        const std::filesystem::path file = m_assets.Path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
+        namespace fs = std::filesystem;
+        const fs::path file = m_assets.Path() / (path + ".json");
+        for (fs::path dir = file.parent_path(); dir != m_assets.Path() && !dir.empty(); dir = dir.parent_path())
+            if (fs::is_symlink(dir)) throw std::runtime_error("WriteAsset: " + path + " lies in a linked game folder");
+        fs::create_directories(file.parent_path());
+        fs::remove(file);
         std::ofstream(file) << json;
     }
 

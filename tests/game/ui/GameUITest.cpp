@@ -370,6 +370,8 @@ protected:
         fs::create_directory(folder.Path() / "scenes");
         for (const auto& entry : fs::directory_iterator(fixtures / "scenes"))
             fs::create_symlink(entry.path(), folder.Path() / "scenes" / entry.path().filename());
+        // The link to the game's own menu goes first: writing through it would overwrite the shipped scene.
+        fs::remove(folder.Path() / "scenes" / "MainMenu.json");
         std::ofstream(folder.Path() / "scenes" / "MainMenu.json") << R"({ "kind": "scene", "objects": [ { "name": "Menu" } ] })";
         return folder.Path().string();
     }
