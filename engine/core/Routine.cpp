@@ -31,7 +31,7 @@ struct FrameStore {
     ~FrameStore() {
         t_storeGone = true;
         for (std::size_t c = 0; c < free.size(); ++c)
-            for (void* frame : free[c]) ::operator delete(frame, (c + 1) * k_classBytes);
+            for (void* frame : free[c]) ::operator delete(frame);
     }
 };
 
@@ -52,9 +52,10 @@ void* Routine::promise_type::operator new(std::size_t size) {
     return ::operator new((c + 1) * k_classBytes);
 }
 
+// The heap is given back frames unsized: not every compiler declares the sized form by default.
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
     if (size == 0 || size > k_largestPooled) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     const std::size_t c = ClassOf(size);
@@ -65,7 +66,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
         } catch (...) {
         }
     }
-    ::operator delete(frame, (c + 1) * k_classBytes);
+    ::operator delete(frame);
 }
 
 Routine::Routine(Routine&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
