@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -40,6 +41,8 @@ struct LevelShape {
     int slots;
     int bosses;
 };
+
+void PrintTo(const LevelShape& shape, std::ostream* os) { *os << shape.scene; }
 
 class LevelContent : public LevelTest, public ::testing::WithParamInterface<LevelShape> {
 protected:
