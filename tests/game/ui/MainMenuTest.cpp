@@ -147,13 +147,15 @@ TEST_F(MainMenuTest, LaunchHoldsTheLevelAtNineTenthsThenActivatesItAndUnloadsThe
 }
 
 TEST_F(MainMenuTest, ALevelThatCannotBeLoadedLeavesTheMenuUsable) {
-    WriteSave(0, 1);  // Level_2 is open, and its scene does not exist
+    WriteSave(0, 1);  // two rows open: the first level, then one whose scene does not exist
     MainMenuUI& menu = OpenMenu();
-    ASSERT_EQ(Levels(menu).GetSelectedLevel()->Scene, "Level_2");
+    Levels(menu).GenerateButtons({Orvane::LevelRow{"Level_1", "Level 1"}, Orvane::LevelRow{"Level_Missing", "Missing"}});
+    Levels(menu).FocusOnOpen();
+    ASSERT_EQ(Levels(menu).GetSelectedLevel()->Scene, "Level_Missing");
     menu.StartLevel();
     for (int i = 0; i < 20 && menu.IsTransitionRunning(); ++i) Step();
     EXPECT_FALSE(menu.IsTransitionRunning());
-    EXPECT_EQ(CountWith(m_log, "the level 'Level_2' could not be loaded"), 1u);
+    EXPECT_EQ(CountWith(m_log, "the level 'Level_Missing' could not be loaded"), 1u);
     EXPECT_EQ(ErrorCount(m_log), 2u) << "the scene file's own error, then the menu's";
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_EQ(MainMenuSceneManager::Instance()->MainMenu(), &menu);
