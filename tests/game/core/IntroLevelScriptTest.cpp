@@ -100,13 +100,10 @@ protected:
     TutorialWithoutItsFile() : LevelTest(MakeFolder(m_assets)) {}
 
     static std::string MakeFolder(TempFolder& folder) {
-        namespace fs = std::filesystem;
-        const fs::path game = GameAssets();
-        for (const auto& entry : fs::directory_iterator(game))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
-        fs::create_directory(folder.Path() / "scenes");
-        fs::create_symlink(game / "scenes" / "Tutorial.json", folder.Path() / "scenes" / "Tutorial.json");
-        return folder.Path().string();
+        const std::string path = AssetsWithOwnScenes(folder, GameAssets(), {});
+        std::filesystem::create_symlink(std::filesystem::path(GameAssets()) / "scenes" / "Tutorial.json",
+                                        folder.Path() / "scenes" / "Tutorial.json");
+        return path;
     }
 };
 

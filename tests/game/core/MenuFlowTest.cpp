@@ -36,15 +36,8 @@ protected:
     MenuFlowTest() : LevelTest(MakeFolder(m_assets)) {}
 
     static std::string MakeFolder(TempFolder& folder) {
-        namespace fs = std::filesystem;
-        const fs::path fixtures = FixtureAssets();
-        for (const auto& entry : fs::directory_iterator(fixtures))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
-        fs::create_directory(folder.Path() / "scenes");
-        for (const fs::path& dir : {fixtures / "scenes", fixtures.parent_path() / "flow"})
-            for (const auto& entry : fs::directory_iterator(dir))
-                fs::create_symlink(entry.path(), folder.Path() / "scenes" / entry.path().filename());
-        return folder.Path().string();
+        const std::filesystem::path fixtures = FixtureAssets();
+        return AssetsWithOwnScenes(folder, fixtures, {fixtures / "scenes", fixtures.parent_path() / "flow"});
     }
 
     // A new launch over the same data folder, with the publisher's start-up succeeding or not.

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,29 @@ inline size_t CountWith(const engine::LogCapture& log, std::string_view fragment
 }
 
 inline size_t ErrorCount(const engine::LogCapture& log) { return log.Count(engine::LogLevel::Error); }
+
+// An asset folder whose scenes a test may change: every entry of `source` but its "scenes" is a
+// link, and "scenes" is a folder of its own holding a link to each scene of `sceneDirs`. Returns
+// the folder's path.
+inline std::string AssetsWithOwnScenes(const TempFolder& folder, const std::filesystem::path& source,
+                                       const std::vector<std::filesystem::path>& sceneDirs) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
+    fs::create_directory(folder.Path() / "scenes");
+    for (const fs::path& dir : sceneDirs)
+        for (const auto& entry : fs::directory_iterator(dir))
+            fs::create_symlink(entry.path(), folder.Path() / "scenes" / entry.path().filename());
+    return folder.Path().string();
+}
+
+// Writes <folder>/scenes/<name>.json in place of the link to a scene of that name, if any: writing
+// through the link would change the scene it points at.
+inline void WriteOwnScene(const TempFolder& folder, const std::string& name, const std::string& json) {
+    const std::filesystem::path file = folder.Path() / "scenes" / (name + ".json");
+    std::filesystem::remove(file);
+    std::ofstream(file) << json;
+}
 
 // A headless engine for the game tests: the asset folder, a data folder, the game's sound groups
 // (recorded by the null audio), the game registered and then `registerTests`.

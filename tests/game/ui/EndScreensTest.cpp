@@ -58,17 +58,9 @@ protected:
     ShippedScreens() : LevelTest(MakeFolder(m_assets)) {}
 
     static std::string MakeFolder(TempFolder& folder) {
-        namespace fs = std::filesystem;
-        const fs::path game = GameAssets();
-        for (const auto& entry : fs::directory_iterator(game))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
-        fs::create_directory(folder.Path() / "scenes");
-        for (const auto& entry : fs::directory_iterator(game / "scenes"))
-            fs::create_symlink(entry.path(), folder.Path() / "scenes" / entry.path().filename());
-        // The link to the game's own menu goes first: writing through it would overwrite the shipped scene.
-        fs::remove(folder.Path() / "scenes" / "MainMenu.json");
-        std::ofstream(folder.Path() / "scenes" / "MainMenu.json") << R"({ "kind": "scene", "objects": [ { "name": "Menu" } ] })";
-        return folder.Path().string();
+        const std::string path = AssetsWithOwnScenes(folder, GameAssets(), {std::filesystem::path(GameAssets()) / "scenes"});
+        WriteOwnScene(folder, "MainMenu", R"({ "kind": "scene", "objects": [ { "name": "Menu" } ] })");
+        return path;
     }
 
     GameUIManager& Load(const std::string& scene = "Level_1") {
