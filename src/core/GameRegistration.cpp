@@ -98,6 +98,8 @@
 #include "src/ui/TimerGameUI.h"
 #include "src/ui/RerollButton.h"
 #include "src/ui/UICount.h"
+#include "src/ui/UpgradeSelectionButton.h"
+#include "src/ui/UpgradeSelectionPopup.h"
 #include "src/ui/UpgradeSelectionScroll.h"
 #include "src/ui/UpgradeStar.h"
 #include "src/ui/VictoryScreen.h"
@@ -142,6 +144,8 @@ void RegisterGame() {
     ComponentRegistry::Register<MainMenu::LevelSelection::LevelSelectionScroll>("LevelSelectionScroll");
     ComponentRegistry::Register<MainMenu::LevelSelection::LevelSelectionButton>("LevelSelectionButton");
     ComponentRegistry::Register<MainMenu::UpgradeSelection::UpgradeSelectionScroll>("UpgradeSelectionScroll");
+    ComponentRegistry::Register<MainMenu::UpgradeSelection::UpgradeSelectionButton>("UpgradeSelectionButton");
+    ComponentRegistry::Register<MainMenu::UpgradeSelection::UpgradeSelectionPopup>("UpgradeSelectionPopup");
     ComponentRegistry::Register<TimelineManager>("TimelineManager");
     ComponentRegistry::Register<PhaseAlternation::PhaseManager>("PhaseManager");
     ComponentRegistry::Register<CustomTrack::MonsterSpawn::RuntimeTimelineBinding>("RuntimeTimelineBinding");

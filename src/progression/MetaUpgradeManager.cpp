@@ -92,12 +92,19 @@ MetaUpgradeManager::PurchaseResult MetaUpgradeManager::BuyUpgrade(int index, Gam
     }
 
     auto& save = PlayerSave::PlayerSaveManager::Instance();
-    const int32_t diamonds = save.CurrentData().DiamondAmount;
+    const PlayerSave::PlayerSaveStruct before = save.CurrentData();
+    const int32_t diamonds = before.DiamondAmount;
     if (diamonds < row.Price) return PurchaseResult::TooFewDiamonds;
 
     save.IncMetaShopProgression();
     save.UpdateDiamondAmount(diamonds - row.Price);
-    save.SaveCurrentData();
+    if (!save.SaveCurrentData()) {
+        // A purchase that is not on disk would be lost at the next launch while the diamonds were
+        // already spent in play: undo it so the player can try again.
+        save.RestoreCurrentData(before);
+        engine::Log::Warning("meta-upgrade purchase of row {} undone: the save could not be written", index);
+        return PurchaseResult::SaveFailed;
+    }
     if (analytics) analytics->MetaUpgradeBought(row.Price, "MetaUpgrade_" + std::to_string(index));
     return PurchaseResult::Bought;
 }

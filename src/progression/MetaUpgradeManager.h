@@ -30,6 +30,7 @@ public:
         TooFewDiamonds,  // silently nothing, as when the player simply cannot afford it
         NotNextRow,      // refused and logged: rows are bought in order, and there is no row past the end
         NegativePrice,   // refused and logged: buying would add diamonds
+        SaveFailed,      // the save could not be written: undone in memory, no event, logged
     };
 
     void LoadFields(const engine::FieldReader& f) override;
@@ -50,8 +51,8 @@ public:
 
     // Buys row `index` when it is the next row and the saved diamonds cover its price: the
     // progression advances, the price is taken off, the save file is written at once and the
-    // purchase event goes to `analytics` (when given). A failing write is logged by the save; the
-    // purchase still holds in memory and reaches the file with the next save.
+    // purchase event goes to `analytics` (when given). When the save cannot be written the
+    // purchase is undone in memory (diamonds and rows as before) and no event is sent.
     PurchaseResult BuyUpgrade(int index, GameAnalyticsEvent* analytics);
 
     // Replaces the editor-set data (tools and tests).

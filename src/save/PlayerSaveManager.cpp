@@ -115,6 +115,11 @@ void PlayerSaveManager::IncMetaShopProgression() {
     m_currentData.MetaShopProgression = IncrementFromZero(m_currentData.MetaShopProgression);
 }
 
+void PlayerSaveManager::RestoreCurrentData(const PlayerSaveStruct& data) {
+    EnsureLoaded();
+    m_currentData = data;
+}
+
 void PlayerSaveManager::Reset() {
     m_currentData = {};
     m_loaded = false;

@@ -55,6 +55,9 @@ public:
     void UpdateDiamondAmount(int32_t newAmount);
     // Does not save.
     void IncMetaShopProgression();
+    // Puts back a record taken with CurrentData, for a change that must not outlive a failed
+    // save. Does not save.
+    void RestoreCurrentData(const PlayerSaveStruct& data);
 
     // What the last successful save wrote (all zero before any), and how many saves succeeded.
     const PlayerSaveStruct& SavedData() const { return m_savedData; }

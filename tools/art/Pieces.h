@@ -14,5 +14,6 @@ SheetWriter Effects();
 SheetWriter Interface();
 SheetWriter ElementIcons();
 SheetWriter TowerLabels();
+SheetWriter ShopIcons();
 
 }  // namespace art

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(out);
         IMG_Init(IMG_INIT_PNG);
         for (auto make : {art::Tiles, art::Miner, art::Monsters, art::Defences, art::Collectables, art::Effects, art::Interface,
-                          art::ElementIcons, art::TowerLabels})
+                          art::ElementIcons, art::TowerLabels, art::ShopIcons})
             make().Write(out);
         IMG_Quit();
     } catch (const std::exception& e) {

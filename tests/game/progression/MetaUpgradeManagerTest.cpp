@@ -15,6 +15,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/services/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,8 @@ TEST_F(MetaUpgrades, RowStatesAndPricesFollowTheProgression) {
 }
 
 TEST_F(MetaUpgrades, ExactPriceBuysTheNextRowSavesAndSendsTheEvent) {
-    SaveOnDisk(50, 0);
+    const int32_t price = m_manager->MetaUpgrades()[0].Price;
+    SaveOnDisk(price, 0);
     m_log.Clear();
 
     EXPECT_EQ(m_manager->BuyUpgrade(0, m_analytics), Purchase::Bought);
@@ -131,8 +133,32 @@ TEST_F(MetaUpgrades, ExactPriceBuysTheNextRowSavesAndSendsTheEvent) {
     EXPECT_EQ(SaveSensitive::SaveUtility::Load(*SaveSensitive::EncryptionKeyUtility::DeriveKey()).Values,
               (SaveSensitive::SaveValues{0, 0, 1}));
     EXPECT_EQ(LinesWith(m_log, {"[GameAnalyticsEvent]"}),
-              (std::vector<std::string>{"[GameAnalyticsEvent] Resource: Sink, Diamond, 50, Meta ,MetaUpgrade_0"}));
+              (std::vector<std::string>{"[GameAnalyticsEvent] Resource: Sink, Diamond, " + std::to_string(price) + ", Meta ,MetaUpgrade_0"}));
     EXPECT_FLOAT_EQ(m_manager->GetValueForUpgrade(m_manager->MetaUpgrades()[0].Upgrade), m_manager->MetaUpgrades()[0].Value);
+}
+
+TEST_F(MetaUpgrades, FailedSaveUndoesThePurchaseSendsNothingAndReportsIt) {
+    SaveOnDisk(50, 0);
+    const auto before = Save().CurrentData();
+    const fs::path folder = engine::DataFolder::Path();
+    {
+        std::ofstream blocker(folder / "blocker");
+    }
+    engine::DataFolder::SetPath(folder / "blocker" / "data");
+    m_log.Clear();
+
+    EXPECT_EQ(m_manager->BuyUpgrade(0, m_analytics), Purchase::SaveFailed);
+
+    EXPECT_EQ(Save().CurrentData(), before);
+    EXPECT_EQ(m_manager->GetRowState(0), UpgradeButtonState::NextToBuy);
+    EXPECT_EQ(Save().SaveCount(), 0);
+    EXPECT_EQ(CountWith(m_log, "[GameAnalyticsEvent]"), 0u);
+    EXPECT_EQ(CountWith(m_log, "undone"), 1u);
+
+    // Once the folder can be written again the same row is bought.
+    engine::DataFolder::SetPath(folder);
+    EXPECT_EQ(m_manager->BuyUpgrade(0, m_analytics), Purchase::Bought);
+    EXPECT_EQ(Save().CurrentData().MetaShopProgression, 1);
 }
 
 struct RefusalCase {
@@ -166,7 +192,7 @@ TEST_P(RefusedPurchase, ChangesNothingAndSavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedPurchase,
-    ::testing::Values(RefusalCase{"OneDiamondShort", 49, 0, 0, {}, Purchase::TooFewDiamonds, false},
+    ::testing::Values(RefusalCase{"OneDiamondShort", 9, 0, 0, {}, Purchase::TooFewDiamonds, false},
                       RefusalCase{"NotTheNextRow", 100000, 0, 1, {}, Purchase::NotNextRow, true},
                       RefusalCase{"AlreadyBought", 100000, 2, 1, {}, Purchase::NotNextRow, true},
                       RefusalCase{"EveryRowBought", 100000, 2, 2, {{Kind::Reroll, 1.0f, 1}, {Kind::Reroll, 1.0f, 1}},
