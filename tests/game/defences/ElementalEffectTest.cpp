@@ -368,7 +368,10 @@ TEST_F(ElementTest, AllFourStartInOrderAndEmptyModelsOrFullStacksCarryNothing) {
     Monster& m = Zombie({});
     std::vector<const std::type_info*> kinds;
     const auto payload = Model<FireEffect, IceEffect, ElectricityEffect, RockEffect>()->Clone(&m);
-    for (const auto& e : payload->Elements()) kinds.push_back(&typeid(*e));
+    for (const auto& e : payload->Elements()) {
+        const Orvane::Elements::ElementalEffect& effect = *e;
+        kinds.push_back(&typeid(effect));
+    }
     EXPECT_EQ(kinds, (std::vector<const std::type_info*>{&typeid(FireEffect), &typeid(IceEffect),
                                                          &typeid(ElectricityEffect), &typeid(RockEffect)}));
     Hit(m, Model<FireEffect, IceEffect, ElectricityEffect, RockEffect>(), 1.0f);
