@@ -61,12 +61,8 @@ TEST_F(MonsterSpawnContent, TheFirstLevelBindsItsBossTrackToTheBossAndItsTracksF
 
     int firstWave = 0;
     for (const SpawnClip& spawn : SpawnClipsOf(root)) {
-        ASSERT_NE(spawn.record, nullptr) << spawn.track->Name();
-        EXPECT_TRUE(spawn.type != MonsterType::MegaZombie || spawn.record->AssetPath() == "data/monsters/boss")
-            << spawn.record->AssetPath();
-        // The first heatmap lands after 0.2 s: no walker before it can find its way.
+        ExpectShippedSpawnRules(spawn);
         const double start = spawn.clip->Start();
-        EXPECT_TRUE(spawn.type == MonsterType::Bat || start >= 2.0) << spawn.track->Name() << " at " << start;
         EXPECT_TRUE(spawn.type != MonsterType::ZombieArmored || start >= second.Start()) << "armoured from the second wave: " << start;
         EXPECT_TRUE(spawn.type != MonsterType::MegaZombie || (start >= last.Start() && start < last.End()))
             << "boss in the last wave: " << start;

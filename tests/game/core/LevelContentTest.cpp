@@ -66,11 +66,8 @@ TEST_P(LevelContent, LoadsCleanWithItsWavesPortalsSlotsAndTheBossInTheLastWave) 
     int bosses = 0;
     std::set<std::string> used;
     for (const SpawnClip& spawn : SpawnClipsOf(root)) {
-        ASSERT_NE(spawn.record, nullptr) << spawn.track->Name();
-        EXPECT_TRUE(spawn.type != MonsterType::MegaZombie || spawn.record->AssetPath() == "data/monsters/boss")
-            << spawn.record->AssetPath();
+        ExpectShippedSpawnRules(spawn);
         const double start = spawn.clip->Start();
-        EXPECT_TRUE(spawn.type == MonsterType::Bat || start >= 2.0) << spawn.track->Name() << " at " << start;
         if (spawn.type == MonsterType::MegaZombie) {
             EXPECT_GE(start, last->Start()) << "boss before the last wave";
             EXPECT_LT(start, last->End()) << "boss after the last wave";
