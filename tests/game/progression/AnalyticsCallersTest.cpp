@@ -6,12 +6,12 @@
 
 #include "game/progression/UpgradeTestSupport.h"
 
+#include "src/actors/Damageable.h"
+#include "src/actors/PlayerCharacter.h"
 #include "src/core/GameSceneManager.h"
 #include "src/core/GameStatsManager.h"
 #include "src/core/MainMenuSceneManager.h"
 #include "src/core/PhaseManager.h"
-#include "src/actors/Damageable.h"
-#include "src/actors/PlayerCharacter.h"
 #include "src/data/ChoiceOptionSO.h"
 #include "src/data/LevelCurveSO.h"
 #include "src/defences/AbstractTower.h"
@@ -104,7 +104,8 @@ TEST_F(RunEvents, AWonRunSendsItsStartThenItsDiamondsAndItsCompletion) {
     EXPECT_EQ(EventLines(m_log), (std::vector<std::string>{"[GameAnalyticsEvent] Resource: Source, Diamond, 5, Core ,Level_Test",
                                                            "[GameAnalyticsEvent] Progression: Complete, Level_Test, , "}));
     EXPECT_EQ(Records(before), (std::vector<json>{Resource("Source", 5, "Core", "Level_Test"),
-                                                  Design("Source:Diamond:Level_Test", 5), Progression("Complete", "Level_Test", "")}));
+                                                  Design("Source:Diamond:Level_Test", 5),
+                                                  Progression("Complete", "Level_Test", "")}));
 }
 
 struct DefeatCase {
@@ -167,15 +168,17 @@ protected:
 
 TEST_F(ShopEvents, TheFirstRowBoughtWithItsExactPriceIsSentAsMetaUpgrade0) {
     using Orvane::MainMenuSceneManager;
-    const int32_t price = engine::Assets::Load<Orvane::MetaUpgradeListSO>("data/meta/MetaUpgradeListData")->MetaUpgrades.at(0).Price;
+    const auto rows = engine::Assets::Load<Orvane::MetaUpgradeListSO>("data/meta/MetaUpgradeListData");
+    const int32_t price = rows->MetaUpgrades.at(0).Price;
     const auto key = SaveSensitive::EncryptionKeyUtility::DeriveKey();
     ASSERT_TRUE(key);
     ASSERT_TRUE(SaveSensitive::SaveUtility::Save({price, 0, 0}, *key));
     Save().Reset();
     engine::SceneManager::LoadScene("MainMenu");
     Step();
+    ASSERT_NE(MainMenuSceneManager::Instance(), nullptr);
     Orvane::MainMenu::MainMenuUI* menu = MainMenuSceneManager::Instance()->MainMenu();
-    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu && menu->UpgradeSelectionScroll());
     menu->OpenUpgrades();
     Orvane::MainMenu::UpgradeSelection::UpgradeSelectionScroll& shop = *menu->UpgradeSelectionScroll();
     ASSERT_FALSE(shop.Buttons().empty());
@@ -263,7 +266,8 @@ TEST_F(CardEvents, ATowerKindPickedInASlotsMenuThenTheTowersCardsWithTheirLevelI
     before = Records().size();
     Panel().Choose(first);
     Step();
-    const auto* second = dynamic_cast<const ChoiceOptionTowerUpgradeSO*>(upgrades.GetUpgradeList(first->Upgrade)->GetNextUpgradeChoice());
+    const auto* second =
+        dynamic_cast<const ChoiceOptionTowerUpgradeSO*>(upgrades.GetUpgradeList(first->Upgrade)->GetNextUpgradeChoice());
     ASSERT_NE(second, nullptr);
     FeedOneBlock(slot);
     ASSERT_TRUE(Panel().IsOpen());
