@@ -3,9 +3,11 @@
 // first level's spawn tracks.
 
 #include "game/support/LevelFixture.h"
+#include "game/support/SpawnClips.h"
 
 #include "src/actors/MonsterCustomTrackData.h"
 #include "src/actors/MonsterSpawnTrack.h"
+#include "src/core/PhaseManager.h"
 #include "src/core/TimelineManager.h"
 
 #include "engine/assets/Assets.h"
@@ -20,7 +22,6 @@
 namespace gametest {
 namespace {
 
-using Orvane::CustomTrack::MonsterSpawn::AbstractMonsterSpawnClip;
 using Orvane::CustomTrack::MonsterSpawn::MonsterCustomTrackData;
 using Orvane::CustomTrack::MonsterSpawn::MonsterSpawnTrack;
 using Orvane::CustomTrack::MonsterSpawn::SpawnZone;
@@ -51,30 +52,25 @@ TEST_F(MonsterSpawnContent, EachKindHasItsRecordAndTheFirstLevelsMegaZombieIsThe
 
 TEST_F(MonsterSpawnContent, TheFirstLevelBindsItsBossTrackToTheBossAndItsTracksFollowTheWaves) {
     Orvane::GameSceneManager& root = LoadLevel("Level_1");
-    const engine::TimelinePlayer& player = *root.TimelineManager()->Player();
-    const engine::TimelineAsset& timeline = *player.Asset();
-    EXPECT_EQ(timeline.Path(), "timelines/level_1");
+    EXPECT_EQ(root.TimelineManager()->Player()->Asset()->Path(), "timelines/level_1");
+    const Orvane::PhaseAlternation::PhaseManager& phases = *root.PhaseManager();
+    ASSERT_EQ(phases.InvasionPhaseCount(), 3);
+    const engine::TimelineClip& first = *phases.GetCurrentInvasionClip(0);
+    const engine::TimelineClip& second = *phases.GetCurrentInvasionClip(1);
+    const engine::TimelineClip& last = *phases.GetCurrentInvasionClip(2);
 
     int firstWave = 0;
-    for (const engine::TimelineTrack* track : timeline.OutputTracks()) {
-        const auto* spawnTrack = track->As<MonsterSpawnTrack>();
-        if (!spawnTrack) continue;
-        const auto record = player.GetBinding(*track).GetRecord<Orvane::Entity::MonsterSO>();
-        ASSERT_NE(record, nullptr) << track->Name();
-        const MonsterType type = spawnTrack->MonsterType;
-        EXPECT_TRUE(type != MonsterType::MegaZombie || record->AssetPath() == "data/monsters/boss") << record->AssetPath();
-        for (const engine::TimelineClip& clip : track->Clips()) {
-            const auto& behaviour = clip.AssetAs<AbstractMonsterSpawnClip>()->GetSpawnBehaviour();
-            // The first heatmap lands after 0.2 s: no walker before it can find its way.
-            const double start = clip.Start();
-            EXPECT_TRUE(type == MonsterType::Bat || start >= 2.0) << track->Name() << " at " << start;
-            EXPECT_TRUE(type != MonsterType::ZombieArmored || start >= 290.0) << "armoured from the second wave: " << start;
-            EXPECT_TRUE(type != MonsterType::MegaZombie || (start >= 475.0 && start < 565.0)) << "boss in the last wave: " << start;
-            const std::string& tag = behaviour.SpawnPortalTag();
-            EXPECT_TRUE(behaviour.SpawnZone() != SpawnZone::Portal || tag == "West" || tag == "East") << track->Name() << " " << tag;
-            if (clip.Start() >= 120.0 && clip.Start() < 180.0 && behaviour.SpawnZone() != SpawnZone::Player)
-                firstWave += behaviour.EnemyCount();
-        }
+    for (const SpawnClip& spawn : SpawnClipsOf(root)) {
+        ExpectShippedSpawnRules(spawn);
+        const double start = spawn.clip->Start();
+        EXPECT_TRUE(spawn.type != MonsterType::ZombieArmored || start >= second.Start()) << "armoured from the second wave: " << start;
+        EXPECT_TRUE(spawn.type != MonsterType::MegaZombie || (start >= last.Start() && start < last.End()))
+            << "boss in the last wave: " << start;
+        const std::string& tag = spawn.behaviour->SpawnPortalTag();
+        EXPECT_TRUE(spawn.behaviour->SpawnZone() != SpawnZone::Portal || tag == "West" || tag == "East")
+            << spawn.track->Name() << " " << tag;
+        if (start >= first.Start() && start < first.End() && spawn.behaviour->SpawnZone() != SpawnZone::Player)
+            firstWave += spawn.behaviour->EnemyCount();
     }
     EXPECT_GE(firstWave, 8);
     EXPECT_LE(firstWave, 12);

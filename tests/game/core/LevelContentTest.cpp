@@ -4,6 +4,7 @@
 // close to the elevator.
 
 #include "game/support/LevelFixture.h"
+#include "game/support/SpawnClips.h"
 
 #include "src/actors/MonsterSpawnTrack.h"
 #include "src/actors/SpawnPortal.h"
@@ -28,8 +29,6 @@
 namespace gametest {
 namespace {
 
-using Orvane::CustomTrack::MonsterSpawn::AbstractMonsterSpawnClip;
-using Orvane::CustomTrack::MonsterSpawn::MonsterSpawnTrack;
 using Orvane::CustomTrack::MonsterSpawn::SpawnZone;
 using Orvane::Entity::MonsterType;
 
@@ -52,9 +51,7 @@ protected:
 TEST_P(LevelContent, LoadsCleanWithItsWavesPortalsSlotsAndTheBossInTheLastWave) {
     const LevelShape& shape = GetParam();
     Orvane::GameSceneManager& root = LoadLevel(shape.scene);
-    const engine::TimelinePlayer& player = *root.TimelineManager()->Player();
-    const engine::TimelineAsset& timeline = *player.Asset();
-    EXPECT_EQ(timeline.Path(), shape.timeline);
+    EXPECT_EQ(root.TimelineManager()->Player()->Asset()->Path(), shape.timeline);
 
     const Orvane::PhaseAlternation::PhaseManager& phases = *root.PhaseManager();
     ASSERT_EQ(phases.InvasionPhaseCount(), shape.waves);
@@ -68,25 +65,17 @@ TEST_P(LevelContent, LoadsCleanWithItsWavesPortalsSlotsAndTheBossInTheLastWave) 
 
     int bosses = 0;
     std::set<std::string> used;
-    for (const engine::TimelineTrack* track : timeline.OutputTracks()) {
-        const auto* spawnTrack = track->As<MonsterSpawnTrack>();
-        if (!spawnTrack) continue;
-        const auto record = player.GetBinding(*track).GetRecord<Orvane::Entity::MonsterSO>();
-        ASSERT_NE(record, nullptr) << track->Name();
-        const MonsterType type = spawnTrack->MonsterType;
-        EXPECT_TRUE(type != MonsterType::MegaZombie || record->AssetPath() == "data/monsters/boss") << record->AssetPath();
-        for (const engine::TimelineClip& clip : track->Clips()) {
-            const auto& behaviour = clip.AssetAs<AbstractMonsterSpawnClip>()->GetSpawnBehaviour();
-            EXPECT_TRUE(type == MonsterType::Bat || clip.Start() >= 2.0) << track->Name() << " at " << clip.Start();
-            if (type == MonsterType::MegaZombie) {
-                EXPECT_GE(clip.Start(), last->Start()) << "boss before the last wave";
-                EXPECT_LT(clip.Start(), last->End()) << "boss after the last wave";
-                bosses += behaviour.EnemyCount();
-            }
-            if (behaviour.SpawnZone() != SpawnZone::Portal) continue;
-            EXPECT_EQ(tags.count(behaviour.SpawnPortalTag()), 1u) << track->Name() << " " << behaviour.SpawnPortalTag();
-            used.insert(behaviour.SpawnPortalTag());
+    for (const SpawnClip& spawn : SpawnClipsOf(root)) {
+        ExpectShippedSpawnRules(spawn);
+        const double start = spawn.clip->Start();
+        if (spawn.type == MonsterType::MegaZombie) {
+            EXPECT_GE(start, last->Start()) << "boss before the last wave";
+            EXPECT_LT(start, last->End()) << "boss after the last wave";
+            bosses += spawn.behaviour->EnemyCount();
         }
+        if (spawn.behaviour->SpawnZone() != SpawnZone::Portal) continue;
+        EXPECT_EQ(tags.count(spawn.behaviour->SpawnPortalTag()), 1u) << spawn.track->Name() << " " << spawn.behaviour->SpawnPortalTag();
+        used.insert(spawn.behaviour->SpawnPortalTag());
     }
     EXPECT_EQ(bosses, shape.bosses);
     EXPECT_EQ(used, tags) << "a portal no clip uses";
