@@ -34,12 +34,14 @@ using Orvane::MainMenu::UpgradeSelection::UpgradeSelectionButton;
 using Orvane::MainMenu::UpgradeSelection::UpgradeSelectionScroll;
 
 // The engine seeds its one random generator once for the whole game, so the first level's ground,
-// waves and cards after the tutorial differ from a run that starts on that level, and the recorded
-// miner may lose them. With this seed the tutorial's recorded win and the miner of
-// keep_moving_long.json both win, and the tutorial leaves no diamonds, so that the shop row is
-// paid for with the level's. It was found by trying seeds one after another; when the levels
-// change, ORVANE_FLOW_SEED=N tries another without a rebuild.
-constexpr uint64_t k_seed = 23;
+// waves and cards after the tutorial differ from a run that starts on that level: the recorded
+// miner wins there with some seeds and loses with others, and collects diamonds with fewer. With
+// this seed (the whole-flow test's) the tutorial's recorded win and the miner of
+// keep_moving_long.json both win, and the diamonds cover the first shop row. It was found by
+// trying seeds one after another; when a level changes, ORVANE_FLOW_SEED=N tries another without
+// a rebuild, e.g. for n in $(seq 1 40); do ORVANE_FLOW_SEED=$n build/tests/test_whole_game
+// >/dev/null && echo $n; done.
+constexpr uint64_t k_seed = 1;
 
 // The frame on which Level_1 starts in a run with it as the first scene: keep_moving_long.json was
 // recorded from there.
@@ -63,6 +65,14 @@ protected:
     std::string LastLineWith(const std::string& fragment) const {
         const std::vector<std::string> lines = LinesWith(m_log, {fragment});
         return lines.empty() ? std::string{} : lines.back();
+    }
+
+    // The diamonds the last run collected, from its end line; -1 without one.
+    int32_t DiamondsCollected() const {
+        const std::string line = LastLineWith("Run ended in ");
+        const size_t end = line.find(" diamonds collected");
+        const size_t start = line.rfind(", ", end);
+        return end == std::string::npos || start == std::string::npos ? -1 : std::stoi(line.substr(start + 2, end - start - 2));
     }
 
     // The menu's button on the object of that name.
@@ -94,7 +104,7 @@ TEST_F(WholeGame, TutorialAndFirstLevelWonThenTheFirstShopRowBoughtAndSaved) {
     ASSERT_TRUE(Logged(m_log, "Progression: Complete, Level_1")) << "the recorded miner did not win Level_1";
     ASSERT_TRUE(StepUntil([&] { return Victory() != nullptr; }, 600));
     const Orvane::PlayerSave::PlayerSaveStruct afterWin = Save().CurrentData();
-    EXPECT_GT(afterWin.DiamondAmount, m_afterTutorial) << "the win brings diamonds";
+    EXPECT_EQ(afterWin.DiamondAmount, m_afterTutorial + DiamondsCollected()) << "the level's diamonds are added to the saved ones";
     EXPECT_EQ(afterWin.Progression, 1);
     EXPECT_EQ(afterWin.MetaShopProgression, 0);
     LetGoOfTheStick();
@@ -128,6 +138,7 @@ TEST_F(WholeGame, TutorialAndFirstLevelWonThenTheFirstShopRowBoughtAndSaved) {
     EXPECT_TRUE(first->IsBuyIconShown()) << "the diamonds cover the first row";
     const int32_t price = first->AttachedData().Price;
     EXPECT_EQ(price, 10);
+    ASSERT_GE(afterWin.DiamondAmount, price) << "with this seed the diamonds cover the first row";
     Tap(*first->RectTransform());
     ASSERT_EQ(shop->SelectedButton(), first) << "the tap did not select the first row";
     ASSERT_TRUE(shop->Popup()->IsBuyButtonShown());
