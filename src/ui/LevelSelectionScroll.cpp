@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Orvane::MainMenu::LevelSelection {
 
@@ -78,6 +79,11 @@ void LevelSelectionScroll::GenerateButtons(const std::vector<LevelRow>& rows) {
         m_buttonClicks.push_back(button->Clicked.Subscribe([this](LevelSelectionButton& clicked) { SnapElement(clicked); }));
         m_buttons.emplace_back(button);
     }
+    std::string unlocked;
+    for (const engine::Ref<LevelSelectionButton>& ref : m_buttons)
+        if (const LevelSelectionButton* button = ref.Get(); button && button->Unlocked())
+            unlocked += (unlocked.empty() ? "" : ", ") + button->AttachedData().Scene;
+    engine::Log::Info("Levels unlocked: {}", unlocked.empty() ? "none" : unlocked);
     if (LevelSelectionButton* closest = ClosestToMiddle()) SnapElement(*closest);
 }
 

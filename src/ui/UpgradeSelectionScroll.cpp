@@ -64,6 +64,10 @@ void UpgradeSelectionScroll::GenerateButtons() {
         m_buttonClicks.push_back(button->Clicked.Subscribe([this](UpgradeSelectionButton& clicked) { ButtonClicked(clicked); }));
         m_buttons.emplace_back(button);
     }
+    size_t bought = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (shop->GetRowState(static_cast<int>(i)) == UpgradeButtonState::Unlocked) ++bought;
+    engine::Log::Info("Shop: {} of {} rows bought", bought, rows.size());
 }
 
 void UpgradeSelectionScroll::DestroyButtons() {
