@@ -15,9 +15,10 @@
 //                                    loses; its "last wave" is the last invasion up to the end of
 //                                    the run, and the label gives the frame of the defeat.
 //
-// Counters: the last wave's mean and worst frame, the worst frame of the whole run and the worst
-// after the load (frame 1), each worst with its frame number to profile it, the frame counts,
-// beside `target_ms`; the process's peak resident set beside `target_MB`.
+// Counters: the last wave's mean and worst frame and how many of its frames exceed the target, the
+// worst frame of the whole run and the worst after the load (frame 1), each worst with its frame
+// number to profile it, the frame counts, beside `target_ms`; the process's peak resident set
+// beside `target_MB`.
 //
 // The peak: the replays share one process, so before each one the freed heap is handed back and
 // the kernel's high-water mark is reset (/proc/self/clear_refs, "5"); the peak read after the
@@ -45,6 +46,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,6 +174,8 @@ void Level3Replay(benchmark::State& state, bool offscreen, engine::Vector2Int sc
         const auto waveWorst = std::max_element(waveBegin, waveEnd);
         state.counters["wave_worst_ms"] = 1000.0 * *waveWorst;
         state.counters["wave_worst_frame"] = static_cast<double>(waveWorst - frames.begin() + 1);
+        const auto overTarget = std::count_if(waveBegin, waveEnd, [&](double s) { return 1000.0 * s > targetMs; });
+        state.counters["wave_over_target"] = static_cast<double>(overTarget);
         state.counters["run_worst_ms"] = 1000.0 * *runWorst;
         state.counters["run_worst_frame"] = static_cast<double>(runWorst - frames.begin() + 1);
         state.counters["play_worst_ms"] = 1000.0 * *playWorst;
