@@ -9,11 +9,12 @@
 //                                    path's renderer): the winning game itself, drawn
 //   Level3Replay/offscreen720x1280   drawing every frame offscreen at 720 x 1280, the same pixel
 //                                    count on a portrait screen. The script was recorded on
-//                                    1280 x 720: its taps, moved to keep their offset from the
-//                                    centre, land on other things there (the card row and the view
-//                                    are laid out for the shape), so this is another game, which
-//                                    loses; its "last wave" is the last invasion up to the end of
-//                                    the run, and the label gives the frame of the defeat.
+//                                    1280 x 720; its taps here keep their offset from the centre,
+//                                    but the card row is laid out for the shape and the run goes
+//                                    otherwise from the start (its first choice offers other
+//                                    cards), so this is another game, which loses; its "last wave"
+//                                    is the last invasion up to the defeat, where the run stops,
+//                                    and the label gives the frame of it.
 //
 // Counters: the last wave's mean and worst frame and how many of its frames exceed the target, the
 // worst frame of the whole run and the worst after the load (frame 1), each worst with its frame
@@ -140,7 +141,11 @@ Replay Play(bool offscreen, engine::Vector2Int screen) {
             invading = now;
         }
         if (const auto* ui = root->GameUI(); ui && ui->IsVictoryScreenShown()) replay.victory = frame;
-        else if (root->HasRunEnded()) replay.defeat = frame;
+        else if (root->HasRunEnded()) {
+            // Not the winning game: the frames left would only draw the defeat screen.
+            replay.defeat = frame;
+            break;
+        }
     }
     return replay;
 }
