@@ -189,10 +189,11 @@ void Level3Replay(benchmark::State& state, bool offscreen, engine::Vector2Int sc
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["wave_first"] = static_cast<double>(replay.lastInvasionStart);
         state.counters["wave_last"] = static_cast<double>(end);
-        state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+        if (peakKb >= 0) state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
         state.counters["target_MB"] = k_targetMB;
         std::string label = replay.victory ? "won" : replay.defeat ? "lost at frame " + std::to_string(replay.defeat) : "not ended";
-        if (!peakReset) label += "; peak includes what ran before in this process";
+        if (peakKb < 0) label += "; no peak: /proc/self/status has no VmHWM";
+        else if (!peakReset) label += "; peak includes what ran before in this process";
         state.SetLabel(label);
     }
 }
