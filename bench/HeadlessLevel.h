@@ -2,7 +2,10 @@
 // A level run the way `orvane --headless` runs it, for the benchmarks: the engine with a fixed frame
 // time, input (with an optional script), the interface, null audio and the render stage hook, over
 // the null renderer or the offscreen one (the screenshot path), with a data folder of its own. Also makes a copy of the shipped
-// assets whose first level is a larger square map with the same densities.
+// assets whose first level is a larger square map with the same densities. By default it plays
+// "Level_1" with the seed 3 at 0.0166 s a frame on a 1280 x 720 screen; HeadlessRun names another
+// scene, seed, frame time, screen or script, as `--scene`, `--seed`, `--fixed-dt`, `--window` and
+// `--input` do.
 
 #include "src/core/GameRegistration.h"
 
@@ -11,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -19,11 +23,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -73,20 +80,33 @@ inline std::string AssetsWithLevelSide(int side) {
     return dir.string();
 }
 
+// What a run starts with, beside its asset folder and renderer.
+struct HeadlessRun {
+    std::string scene = "Level_1";
+    uint64_t seed = 3;
+    double frameTime = 0.0166;
+    engine::Vector2Int screen{engine::Renderer::k_defaultWidth, engine::Renderer::k_defaultHeight};
+    std::optional<engine::InputScript> script;
+};
+
 class HeadlessLevel {
 public:
-    HeadlessLevel(const std::string& assets, bool offscreen, const std::string& script = {}) {
+    HeadlessLevel(const std::string& assets, bool offscreen, const std::string& script = {})
+        : HeadlessLevel(assets, offscreen, WithScript(script)) {}
+
+    HeadlessLevel(const std::string& assets, bool offscreen, HeadlessRun run) {
         engine::Log::SetLevel(engine::LogLevel::Error);
-        engine::EngineOptions options = engine::HeadlessOptions(assets, 0.0166, 3);
+        engine::EngineOptions options = engine::HeadlessOptions(assets, run.frameTime, run.seed);
         options.offscreen = offscreen;
+        options.screen = run.screen;
         options.registerGame = Orvane::RegisterGame;
         m_engine = engine::CreateEngine(options);
         m_renderHook = m_engine->AddStageHook(engine::FrameStage::Render, [this] {
             if (m_draw) engine::Renderer::RenderFrame();
             engine::Audio::Update();
         });
-        if (!script.empty()) engine::Input::PlayScript(engine::InputScript::LoadFile(script));
-        engine::SceneManager::LoadScene("Level_1");
+        if (run.script) engine::Input::PlayScript(std::move(*run.script));
+        engine::SceneManager::LoadScene(run.scene);
     }
 
     ~HeadlessLevel() {
@@ -103,6 +123,12 @@ public:
     void SetDrawing(bool draw) { m_draw = draw; }
 
 private:
+    static HeadlessRun WithScript(const std::string& script) {
+        HeadlessRun run;
+        if (!script.empty()) run.script = engine::InputScript::LoadFile(script);
+        return run;
+    }
+
     std::unique_ptr<engine::Engine> m_engine;
     engine::Subscription m_renderHook;
     bool m_draw = true;

@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 
@@ -22,6 +24,25 @@ void SetFault(std::string* fault, const char* text) {
 }
 
 }  // namespace
+
+void EncryptionUtility::Prepare() {
+    static const bool prepared = [] {
+        std::array<uint8_t, AesKey::SIZE> scratch{};
+        const unsigned char empty = 0;
+        // One iteration over empty text: the same derivation, MAC and digest as a save's key.
+        PKCS5_PBKDF2_HMAC("", 0, &empty, 0, 1, EVP_sha256(), static_cast<int>(scratch.size()), scratch.data());
+        IV iv{};
+        RAND_bytes(iv.data(), static_cast<int>(iv.size()));
+        const CipherContext context(EVP_CIPHER_CTX_new());
+        std::array<uint8_t, BLOCK_SIZE> block{};
+        int written = 0;
+        if (context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, scratch.data(), iv.data()) == 1)
+            EVP_EncryptFinal_ex(context.get(), block.data(), &written);
+        OPENSSL_cleanse(scratch.data(), scratch.size());
+        return true;
+    }();
+    static_cast<void>(prepared);
+}
 
 std::optional<EncryptionUtility::IV> EncryptionUtility::GenerateIV() {
     IV iv;

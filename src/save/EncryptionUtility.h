@@ -25,6 +25,12 @@ public:
 
     using IV = std::array<uint8_t, IV_SIZE>;
 
+    // Loads OpenSSL's configuration and fetches the key derivation, the cipher and the secure
+    // generator once per process, on throwaway input (no key of this device is made), so that the
+    // first save, often the victory's in its own frame, does not pay for them. Logs nothing: a
+    // failure here shows again, logged, in the call that needs the piece.
+    static void Prepare();
+
     // A fresh vector from OpenSSL's secure generator; nullopt (logged) if it has no entropy.
     static std::optional<IV> GenerateIV();
 

@@ -2,6 +2,7 @@
 
 #include "src/data/LevelsInformationSO.h"
 #include "src/save/EncryptionKeyUtility.h"
+#include "src/save/EncryptionUtility.h"
 #include "src/save/SaveUtility.h"
 
 #include "engine/core/Log.h"
@@ -45,6 +46,8 @@ void PlayerSaveManager::EnsureLoaded() const {
 
 void PlayerSaveManager::Load() const {
     using SaveSensitive::LoadStatus;
+    // Here, at the first read (a level's or the menu's load), rather than at the first save.
+    SaveSensitive::EncryptionUtility::Prepare();
     try {
         if (!engine::Files::Exists(SaveSensitive::SaveUtility::Path())) {
             engine::Log::Info("No save found");

@@ -106,6 +106,24 @@ TEST_F(KeyDerivation, DeviceIdentifierKeysTheSaveAndAppearsInNoLogLine) {
     }
 }
 
+// Warming the library up is invisible: the pinned key and the known ciphertext come out as before,
+// however often it runs, and nothing is logged.
+TEST_F(KeyDerivation, PreparingTheLibraryChangesNoKeyNorCiphertextAndLogsNothing) {
+    const SaveSettings settings = SaveSettings::Load();
+    EncryptionUtility::Prepare();
+    EncryptionUtility::Prepare();
+    const auto key = EncryptionKeyUtility::DeriveKey(settings.FallbackIdentifier, settings.Salt);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(ToHex(key->Bytes()), "39c86c15d7479af99bf3a9881a8389c655335bdbd3c5b4d30cb3cb70d8be0bc0");
+
+    const auto iv = FixtureIv();
+    SaveSensitive::Bytes expected(iv.begin(), iv.end());
+    const auto cipher = Fixture("known_vector.bin");
+    expected.insert(expected.end(), cipher.begin(), cipher.end());
+    EXPECT_EQ(EncryptionUtility::EncryptWithIV(AsText(Fixture("known_vector.txt")), FixtureKey(), iv), expected);
+    EXPECT_TRUE(m_log.Lines().empty());
+}
+
 TEST(AesKey, IsWipedWhenMovedFrom) {
     AesKey source = FixtureKey();
     const AesKey target = std::move(source);
