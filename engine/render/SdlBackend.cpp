@@ -195,6 +195,9 @@ private:
     // `entry`, when known, lets a large opaque copy skip blending.
     void DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color, TextureEntry* entry = nullptr);
     static bool Opaque(TextureEntry& entry, const SDL_Rect& src);
+    // One texel stretched over the copy (a dimmer, a flat panel) is drawn as a filled rectangle,
+    // which the software renderer draws several times faster; false when the copy is not that.
+    bool FillSingleTexel(const TextureEntry& entry, const CopyPlan& plan, SDL_Color color);
     // Quads of the frame's layout (a, b, c, a, c, d) and any other triangles, recoloured if asked.
     void DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour,
                       TextureEntry* entry = nullptr);
@@ -481,6 +484,7 @@ bool SdlBackend::Opaque(TextureEntry& entry, const SDL_Rect& src) {
 
 void SdlBackend::DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color color, TextureEntry* entry) {
     if (plan.xCount == 0 || plan.yCount == 0) return;
+    if (entry && texture == entry->base && FillSingleTexel(*entry, plan, color)) return;
     // Blending costs most of a large copy (a stretched background); an opaque one needs none.
     constexpr int k_largeCopy = 64 * 64;
     bool unblended = false;
@@ -511,6 +515,25 @@ void SdlBackend::DrawCopy(SDL_Texture* texture, const CopyPlan& plan, SDL_Color 
     if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+bool SdlBackend::FillSingleTexel(const TextureEntry& entry, const CopyPlan& plan, SDL_Color color) {
+    if (plan.xCount != 1 || plan.yCount != 1 || plan.x[0].srcLength != 1 || plan.y[0].srcLength != 1) return false;
+    const SDL_Surface* px = entry.pixels.get();
+    const int sx = plan.x[0].src, sy = plan.y[0].src;
+    if (!px || sx < 0 || sy < 0 || sx >= px->w || sy >= px->h) return false;
+    const uint8_t* t = static_cast<const uint8_t*>(px->pixels) + sy * px->pitch + sx * 4;
+    // The texel modulated by the vertex colour, as the copy's colour and alpha modulation would.
+    const auto mod = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    const SDL_Color fill{mod(t[0], color.r), mod(t[1], color.g), mod(t[2], color.b), mod(t[3], color.a)};
+    if (fill.a == 0) return true;
+    const SDL_Rect dst{plan.x[0].dst, plan.y[0].dst, plan.x[0].dstLength, plan.y[0].dstLength};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    SDL_SetRenderDrawBlendMode(m_renderer, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(m_renderer, &dst);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 void SdlBackend::DrawTextured(SDL_Texture* texture, const int* indices, int count, const Recolour& recolour,

@@ -1,6 +1,7 @@
 // Offscreen drawing by texture copies: unrotated sprites, mirrored or not, inside the screen, cut
 // by its edges or stretched far beyond it, show each texel on the pixels whose centres fall on it;
-// tilemap chunks, cached at the screen's density or not, land where a sprite of their tile does.
+// tilemap chunks, cached at the screen's density or not, land where a sprite of their tile does;
+// one texel stretched over the screen (a dimmer) blends as its triangles would.
 
 #include "RenderFixture.h"
 
@@ -148,6 +149,36 @@ TEST_F(CopyDrawTest, ChunksShowTheirTexelsWhereTheSpritesWould) {
                                                         << tiled << "\n" << drawn;
             }
         }
+    }
+}
+
+TEST_F(CopyDrawTest, OneTexelStretchedOverTheScreenBlendsAsItsTrianglesWould) {
+    auto& below = MakeSprite("Below", {0.0f, 0.0f}, k_green);
+    below.GetTransform().SetLocalScale({20.0f, 20.0f, 1.0f});
+    struct Case {
+        const char* name;
+        engine::Color32 texel;
+        engine::Color tint;
+    };
+    const Case cases[] = {
+        {"a white texel tinted a translucent dark", {255, 255, 255, 255}, {0.04f, 0.03f, 0.08f, 0.78f}},
+        {"a half transparent texel", {200, 40, 90, 128}, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {"an opaque texel", {200, 40, 90, 255}, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {"a texel tinted invisible", {200, 40, 90, 255}, {1.0f, 1.0f, 1.0f, 0.0f}},
+    };
+    engine::SceneObject& o = scene.CreateObject("Dimmer");
+    auto& dimmer = o.AddComponent<engine::SpriteRenderer>();
+    dimmer.SetSortingOrder(1);
+    o.GetTransform().SetLocalScale({30.0f, 30.0f, 1.0f});
+    for (const Case& c : cases) {
+        auto texture = engine::Texture::FromPixels(c.name, 1, 1, {c.texel});
+        dimmer.SetSprite(engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, 1.0f, c.name));
+        dimmer.SetColor(c.tint);
+        o.GetTransform().SetRotation(0.0f);
+        const engine::Color32 copied = PixelAt({0.3f, -0.2f});
+        o.GetTransform().SetRotation(0.001f);  // drawn as triangles
+        const engine::Color32 drawn = PixelAt({0.3f, -0.2f});
+        EXPECT_TRUE(Near(copied, drawn)) << c.name;
     }
 }
 
