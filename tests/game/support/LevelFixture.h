@@ -110,6 +110,14 @@ inline void WriteOwnScene(const TempFolder& folder, const std::string& name, con
     std::ofstream(file) << json;
 }
 
+// `source` with scenes of its own and a "MainMenu" of one empty object, so that leaving a level
+// has somewhere to go. Returns the folder's path.
+inline std::string AssetsWithStubMenu(const TempFolder& folder, const std::filesystem::path& source) {
+    const std::string path = AssetsWithOwnScenes(folder, source, {source / "scenes"});
+    WriteOwnScene(folder, "MainMenu", R"({ "kind": "scene", "objects": [ { "name": "Menu" } ] })");
+    return path;
+}
+
 // A headless engine for the game tests: the asset folder, a data folder, the game's sound groups
 // (recorded by the null audio), the game registered and then `registerTests`.
 inline engine::EngineOptions GameEngineOptions(const std::string& assetDir, const std::filesystem::path& dataDir,

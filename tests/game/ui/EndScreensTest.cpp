@@ -55,13 +55,7 @@ struct GameWithMenuAssets {
 
 class ShippedScreens : protected GameWithMenuAssets, public LevelTest {
 protected:
-    ShippedScreens() : LevelTest(MakeFolder(m_assets)) {}
-
-    static std::string MakeFolder(TempFolder& folder) {
-        const std::string path = AssetsWithOwnScenes(folder, GameAssets(), {std::filesystem::path(GameAssets()) / "scenes"});
-        WriteOwnScene(folder, "MainMenu", R"({ "kind": "scene", "objects": [ { "name": "Menu" } ] })");
-        return path;
-    }
+    ShippedScreens() : LevelTest(AssetsWithStubMenu(m_assets, GameAssets())) {}
 
     GameUIManager& Load(const std::string& scene = "Level_1") {
         m_root = &LoadLevel(scene);

@@ -360,13 +360,7 @@ struct MenuAssets {
 // MenuAssets comes first, so its folder exists before the engine is made over it.
 class WithMainMenu : protected MenuAssets, public LevelTest {
 protected:
-    WithMainMenu() : LevelTest(MakeFolder(m_assets)) {}
-
-    static std::string MakeFolder(TempFolder& folder) {
-        const std::string path = AssetsWithOwnScenes(folder, FixtureAssets(), {std::filesystem::path(FixtureAssets()) / "scenes"});
-        WriteOwnScene(folder, "MainMenu", R"({ "kind": "scene", "objects": [ { "name": "Menu" } ] })");
-        return path;
-    }
+    WithMainMenu() : LevelTest(AssetsWithStubMenu(m_assets, FixtureAssets())) {}
 };
 
 TEST_F(WithMainMenu, ConfirmResumesOnlyOnceTheMenuLoadTakesTheLevelDown) {
