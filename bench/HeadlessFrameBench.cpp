@@ -12,18 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 
 namespace {
 
 constexpr int k_frames = 3000;
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 double g_shippedFrameSeconds = 0.0;  // the shipped level's CPU time per frame, measured first
 
@@ -31,9 +24,9 @@ void HeadlessFrame(benchmark::State& state, int side) {
     const std::string assets = bench::AssetsWithLevelSide(side);
     bench::HeadlessLevel level(assets, false, bench::k_digScript);
     level.Step();  // the load, before the timing starts
-    const double start = ThreadSeconds();
+    const double start = bench::ThreadSeconds();
     for (auto _ : state) level.Step();
-    const double perFrame = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+    const double perFrame = (bench::ThreadSeconds() - start) / static_cast<double>(state.iterations());
     if (side == 0) g_shippedFrameSeconds = perFrame;
     else if (g_shippedFrameSeconds > 0.0) state.counters["vsShipped"] = perFrame / g_shippedFrameSeconds;
 }

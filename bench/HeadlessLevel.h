@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -38,6 +39,13 @@
 namespace bench {
 
 inline constexpr const char* k_digScript = ORVANE_SOURCE_DIR "/tests/scripts/dig.json";
+
+// This thread's CPU time in seconds: what a benchmark's frames cost, whatever else the machine runs.
+inline double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A folder of this process's own in the temporary folder (two benchmark runs at once must not
 // share one), emptied now and removed when the process ends.

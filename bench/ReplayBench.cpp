@@ -43,7 +43,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,12 +61,6 @@ constexpr engine::Vector2Int k_scriptScreen{1280, 720};
 constexpr double k_logicTargetMs = 4.0;
 constexpr double k_drawTargetMs = 16.0;
 constexpr double k_targetMB = 150.0;
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // A field of /proc/self/status in kB ("VmHWM", "VmRSS"), or -1 when absent.
 long StatusKilobytes(const std::string& field) {
@@ -130,9 +123,9 @@ Replay Play(bool offscreen, engine::Vector2Int screen) {
     replay.frameSeconds.reserve(k_frames);
     bool invading = false;
     for (int64_t frame = 1; frame <= k_frames; ++frame) {
-        const double start = ThreadSeconds();
+        const double start = bench::ThreadSeconds();
         level.Step();
-        replay.frameSeconds.push_back(ThreadSeconds() - start);
+        replay.frameSeconds.push_back(bench::ThreadSeconds() - start);
         const Orvane::GameSceneManager* root = Orvane::GameSceneManager::Instance();
         if (!root || replay.victory || replay.defeat) continue;
         if (const auto* phases = root->PhaseManager()) {
