@@ -81,6 +81,14 @@ RectTransform* ScrollView::Viewport() const {
     return GetComponent<RectTransform>();
 }
 
+void CentreContentOn(const ScrollView* scroll, RectTransform& content, const RectTransform& target) {
+    const RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
+    const Vector3 viewportPosition =
+        viewport && viewport != scroll->GetComponent<RectTransform>() ? viewport->LocalPosition() : Vector3{};
+    const Vector3 targetPosition = target.LocalPosition();
+    content.SetLocalPosition({-(viewportPosition.x + targetPosition.x), -(viewportPosition.y + targetPosition.y), 0.0f});
+}
+
 Vector2 ScrollView::PointerInContentParent(Vector2 screen) const {
     const RectTransform* content = m_content.Get();
     const SceneObject* parent = content ? content->GetObject().Parent() : nullptr;

@@ -106,4 +106,9 @@ private:
     bool m_hasPrevious = false;
 };
 
+// Moves `content` so that `target`, one of its children, sits at the local position of the named
+// viewport of `scroll` (the origin when it has none, or there is no scroll view): a list snapping
+// to one of its entries.
+void CentreContentOn(const ScrollView* scroll, RectTransform& content, const RectTransform& target);
+
 }  // namespace engine

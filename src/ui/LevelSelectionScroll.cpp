@@ -132,16 +132,8 @@ LevelSelectionButton* LevelSelectionScroll::ClosestToMiddle() const {
 void LevelSelectionScroll::SnapElement(LevelSelectionButton& target) {
     engine::Canvas::ForceUpdateCanvases();
     engine::RectTransform* content = m_content.Get();
-    const engine::ScrollView* scroll = m_scrollRect.Get();
-    const engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
     const engine::RectTransform* targetRect = target.RectTransform();
-    if (content && targetRect) {
-        const engine::Vector3 viewportPosition = viewport && viewport != scroll->GetComponent<engine::RectTransform>()
-                                                     ? viewport->LocalPosition()
-                                                     : engine::Vector3{};
-        const engine::Vector3 targetPosition = targetRect->LocalPosition();
-        content->SetLocalPosition({-(viewportPosition.x + targetPosition.x), -(viewportPosition.y + targetPosition.y), 0.0f});
-    }
+    if (content && targetRect) engine::CentreContentOn(m_scrollRect.Get(), *content, *targetRect);
     if (LevelSelectionButton* previous = m_selectedlevel.Get()) previous->SetSelectedLevel(false);
     m_selectedlevel.Reset(&target);
     target.SetSelectedLevel(true);

@@ -106,14 +106,8 @@ void UpgradeSelectionScroll::ButtonClicked(UpgradeSelectionButton& button) {
 void UpgradeSelectionScroll::SnapElement(UpgradeSelectionButton& target) {
     engine::Canvas::ForceUpdateCanvases();
     engine::RectTransform* content = m_content.Get();
-    const engine::ScrollView* scroll = m_scrollRect.Get();
-    const engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
     const engine::RectTransform* targetRect = target.RectTransform();
-    if (!content || !targetRect) return;
-    const engine::Vector3 viewportPosition =
-        viewport && viewport != scroll->GetComponent<engine::RectTransform>() ? viewport->LocalPosition() : engine::Vector3{};
-    const engine::Vector3 targetPosition = targetRect->LocalPosition();
-    content->SetLocalPosition({-(viewportPosition.x + targetPosition.x), -(viewportPosition.y + targetPosition.y), 0.0f});
+    if (content && targetRect) engine::CentreContentOn(m_scrollRect.Get(), *content, *targetRect);
 }
 
 void UpgradeSelectionScroll::UpdateSelected(UpgradeSelectionButton* newSelected) {
